@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kest {
+
+void register_all_classes();
+
+}  // namespace kest

@@ -1,0 +1,18 @@
+// Whole files. Failures are IoErrors that name the file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace kest {
+
+std::string read_file(const std::filesystem::path& path);
+// Creates the folders on the way. The file has its old content or the new one, whenever the program is cut off.
+void write_file(const std::filesystem::path& path, std::string_view content);
+
+// Whether a name from outside stays below the folder it is joined to: not absolute, no empty, "." or ".." component,
+// no backslash and no control character.
+bool is_safe_relative_path(std::string_view path);
+
+}  // namespace kest

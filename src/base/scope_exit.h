@@ -1,0 +1,26 @@
+#pragma once
+
+#include <utility>
+
+namespace kest {
+
+// Runs an action when its scope is left: by return, by an exception, or because the routine around it was stopped.
+// The action must not throw.
+template <class Action>
+class [[nodiscard]] ScopeExit {
+ public:
+  explicit ScopeExit(Action action) : action_(std::move(action)) {}
+  ScopeExit(const ScopeExit&) = delete;
+  ScopeExit& operator=(const ScopeExit&) = delete;
+  ~ScopeExit() {
+    if (armed_) action_();
+  }
+
+  void dismiss() { armed_ = false; }
+
+ private:
+  Action action_;
+  bool armed_ = true;
+};
+
+}  // namespace kest

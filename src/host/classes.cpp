@@ -1,0 +1,9 @@
+#include "host/classes.h"
+
+#include "base/describe.h"
+
+namespace kest {
+
+void register_host_classes() {}
+
+}  // namespace kest

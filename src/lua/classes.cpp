@@ -1,0 +1,9 @@
+#include "lua/classes.h"
+
+#include "base/describe.h"
+
+namespace kest {
+
+void register_lua_classes() {}
+
+}  // namespace kest

@@ -1,0 +1,9 @@
+#include "net/classes.h"
+
+#include "base/describe.h"
+
+namespace kest {
+
+void register_net_classes() {}
+
+}  // namespace kest

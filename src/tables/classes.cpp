@@ -1,0 +1,9 @@
+#include "tables/classes.h"
+
+#include "base/describe.h"
+
+namespace kest {
+
+void register_table_classes() {}
+
+}  // namespace kest

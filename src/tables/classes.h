@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kest {
+
+void register_table_classes();
+
+}  // namespace kest

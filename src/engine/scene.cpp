@@ -65,7 +65,7 @@ void Scene::destroy_later(Component& component, float delay) { doomed_.push_back
 void Scene::start_behaviours() {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* behaviour = behaviours_[i].get();
-    if (!behaviour || behaviour->started_ || !behaviour->is_live()) continue;
+    if (behaviour->started_ || !behaviour->is_live()) continue;
     behaviour->started_ = true;
     guarded([&] { behaviour->on_start(); });
   }
@@ -75,7 +75,7 @@ template <class Call>
 void Scene::for_each_started(Call call) {
   for (std::size_t i = 0; i < behaviours_.size(); ++i) {
     Behaviour* behaviour = behaviours_[i].get();
-    if (behaviour && behaviour->started_ && behaviour->is_live()) guarded([&] { call(*behaviour); });
+    if (behaviour->started_ && behaviour->is_live()) guarded([&] { call(*behaviour); });
   }
 }
 
@@ -114,7 +114,7 @@ void Scene::destroy_due() {
     }
     Engine::current().routines().release_ended();
     std::ranges::for_each(due, &Scene::bury);
-    std::erase(behaviours_, Handle<Behaviour>());
+    std::erase_if(behaviours_, [](const auto& behaviour) { return !behaviour->alive(); });
   }
 }
 

@@ -42,7 +42,7 @@ class Scene {
     double due = 0;
   };
 
-  void enlist(Behaviour& behaviour) { behaviours_.emplace_back(behaviour); }
+  void enlist(Behaviour& behaviour) { behaviours_.push_back(share(behaviour)); }
   void destroy_later(Node& node, float delay);
   void destroy_later(Component& component, float delay);
 
@@ -59,7 +59,8 @@ class Scene {
   static void bury(const Doomed& doomed);
 
   std::vector<std::shared_ptr<Node>> roots_;
-  std::vector<Handle<Behaviour>> behaviours_;  // in creation order
+  // Not handles: a pooled behaviour that begins a new life keeps its place.
+  std::vector<std::shared_ptr<Behaviour>> behaviours_;
   std::vector<Doomed> doomed_;
 };
 

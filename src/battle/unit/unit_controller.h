@@ -23,6 +23,10 @@
 
 namespace kest {
 
+namespace setting {
+struct StyleRow;
+}
+
 class BattleRunningInstanceCommonBase;
 class BoolStats;
 class BuffData;
@@ -51,7 +55,7 @@ using DamageHook = Delegate<float(float damage, ISkillImpacter& source)>;
 
 class UnitController : public FightEntity {
  public:
-  using Style = std::shared_ptr<const style::DataStruct>;
+  using Style = std::shared_ptr<const setting::StyleRow>;
 
   UnitController();
 

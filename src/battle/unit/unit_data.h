@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "base/fields.h"
-#include "tables/fight_tables.h"
 
 namespace kest {
+
+namespace setting {
+struct UnitRow;
+}
 
 class SkillData;
 
@@ -37,7 +40,7 @@ struct UnitData {
   float physicalInc = 0;
   float physicalDec = 0;
   std::vector<std::shared_ptr<SkillData>> skillList;  // the prototypes of the unit's skill slots
-  std::shared_ptr<const unit::DataStruct> tdata;
+  std::shared_ptr<const setting::UnitRow> tdata;
   KEST_FIELDS(hero_id, hero_name_id, nameID, classID, descriptionID, level, slot, maxHealth, maxEnergy, PhysicalDamage,
               PhysicalDefence, maxMoveSpeed, moveAcceleration, moveAngularSpeed, weapon, power, atkSp1, atkSp2, atkSp3,
               defSp1, defSp2, defSp3, hpCount, block, physicalInc, physicalDec, skillList, tdata);

@@ -5,10 +5,10 @@
 
 namespace kest::setting {
 
-// Text constants that equal their own names.
+// Text constants that equal their own names. The second scan doubles the number that KEST_EACH can take.
 #define KEST_PARAMETER_NAME(unused, name) static constexpr const char* name = #name;
-#define KEST_PARAMETER_NAMES(...)                \
-  KEST_EACH(KEST_PARAMETER_NAME, _, __VA_ARGS__) \
+#define KEST_PARAMETER_NAMES(...)                           \
+  KEST_SCAN(KEST_EACH(KEST_PARAMETER_NAME, _, __VA_ARGS__)) \
   static constexpr std::string_view kNames = #__VA_ARGS__
 
 struct FuncParaRow {

@@ -9,8 +9,10 @@ Object::~Object() {
 void Object::end_life() { life()->alive = false; }
 
 void Object::begin_new_life() {
-  if (life_) life_->alive = false;
-  life_.reset();
+  if (!life_) return;
+  // A life that nobody else remembers serves again, which spares a warm pool the allocation.
+  life_->alive = life_.use_count() == 1;
+  if (!life_->alive) life_.reset();
 }
 
 const std::shared_ptr<Life>& Object::life() const {

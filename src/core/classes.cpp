@@ -1,9 +1,19 @@
 #include "core/classes.h"
 
 #include "base/describe.h"
+#include "core/const.h"
+#include "core/global.h"
+#include "core/kest_log.h"
+#include "core/pools/reference_pool.h"
+#include "core/systems/core_system.h"
+#include "core/utils/time_record.h"
 
 namespace kest {
 
-void register_core_classes() {}
+void register_core_classes() {
+  register_classes<void, Const, KestLog, Global, ESystemInterfaceType, ICoreSystem>();
+  register_class<RenderLayers>("Layers");
+  register_classes<void, ReferencePool, ReferencePoolInfo, TimeRecord, TimeRecordHandle>();
+}
 
 }  // namespace kest

@@ -4,6 +4,10 @@
 #include "base/describe.h"
 #include "engine/console.h"
 #include "engine/layers.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/platform/preferences.h"
+#include "engine/platform/screen.h"
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -12,9 +16,11 @@ namespace kest::engine {
 
 void register_engine_classes() {
   register_base_classes();
-  register_classes<void, LogLevel, Console, Time, Random, Layers, Scene, Node, RoutineHandle>();
+  register_classes<void, Application, DeviceLanguage, Reachability, Device, Preferences, Screen>();
+  register_classes<void, LogLevel, Console, Time, Random, Scene, Node, RoutineHandle>();
   register_class<RoutineValue>("Routine");
-  // The game has a `Component` of its own.
+  // The game has `Layers` and a `Component` of its own.
+  register_class<Layers>("NodeLayers");
   register_class<Component>("NodeComponent");
   register_class<Behaviour, Component>();
 }

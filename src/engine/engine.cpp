@@ -21,15 +21,24 @@ Engine::Engine() : routines_(std::make_unique<RoutineRunner>()), scene_(std::mak
 }
 
 Engine::~Engine() {
-  guarded([this] {
-    scene_->destroy_all();
-    routines_->release_ended();
-  });
+  clear_scene();
   while (!services_.empty()) {
     const auto last = std::move(services_.back().service);
     services_.pop_back();
   }
   current_engine = nullptr;
+}
+
+void Engine::clear_scene() {
+  guarded([this] {
+    scene_->destroy_all();
+    routines_->release_ended();
+  });
+  while (!kept_.empty()) std::exchange(kept_, {});
+}
+
+void Engine::keep_until_frame_end(std::shared_ptr<const void> memory) {
+  if (current_engine) current_engine->kept_.push_back(std::move(memory));
 }
 
 Engine& Engine::current() {
@@ -51,6 +60,7 @@ void Engine::run_frame(double real_seconds) {
   frame_is_ending_ = true;
   routines_->step_end_of_frame();
   scene_->destroy_due();
+  std::exchange(kept_, {});
 }
 
 void Engine::set_paused(bool paused) {

@@ -36,6 +36,10 @@ class Engine {
   // The end-of-frame waiters of this frame are running, or have run.
   bool frame_is_ending() const { return frame_is_ending_; }
   void set_paused(bool paused);
+  // Destroys every node and ends every routine, while the services are still there.
+  void clear_scene();
+  // For an owner that lets go of something which callers further up the stack may still be using.
+  static void keep_until_frame_end(std::shared_ptr<const void> memory);
 
   Scene& scene() { return *scene_; }
   RoutineRunner& routines() { return *routines_; }
@@ -59,6 +63,7 @@ class Engine {
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<Scene> scene_;
   std::vector<ServiceEntry> services_;
+  std::vector<std::shared_ptr<const void>> kept_;
   bool frame_is_ending_ = true;
   bool paused_ = false;
 };

@@ -35,12 +35,19 @@ Scene& Scene::current() { return Engine::current().scene(); }
 
 Node& Scene::add(std::shared_ptr<Node> tree, Node* parent) {
   if (parent) return parent->add_child(std::move(tree));
-  Node& root = require(tree);
-  if (root.parent_ || root.in_scene_ || !root.alive()) throw StateError(root.name + " has a place already");
-  roots_.push_back(std::move(tree));
-  root.enter_scene();
-  root.update_activity();
-  return root;
+  add_together({tree});
+  return *tree;
+}
+
+void Scene::add_together(const std::vector<std::shared_ptr<Node>>& trees) {
+  for (const auto& tree : trees) {
+    Node& root = require(tree);
+    if (root.parent_ || root.in_scene_ || !root.alive()) throw StateError(root.name + " has a place already");
+    roots_.push_back(tree);
+    root.enter_scene();
+    root.mark_activity();
+  }
+  for (const auto& tree : trees) tree->refresh_components();
 }
 
 Node* Scene::find(std::string_view path) const { return find_active(roots_, path); }

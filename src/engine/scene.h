@@ -21,6 +21,8 @@ class Scene {
   const std::vector<std::shared_ptr<Node>>& roots() const { return roots_; }
   // Takes a tree that is outside the scene, as a root or below `parent`. Its local place is kept.
   Node& add(std::shared_ptr<Node> tree, Node* parent = nullptr);
+  // Takes several trees as roots; all are in place before any component hears of it.
+  void add_together(const std::vector<std::shared_ptr<Node>>& trees);
   // The first active node whose path ends in `path` ("name" or "a/b"), depth first; null if there is none.
   Node* find(std::string_view path) const;
   // Makes room for the next scene: each root that does not survive is switched off now and destroyed with the frame.

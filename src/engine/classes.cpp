@@ -2,6 +2,7 @@
 
 #include "base/classes.h"
 #include "base/describe.h"
+#include "engine/assets/classes.h"
 #include "engine/console.h"
 #include "engine/layers.h"
 #include "engine/platform/application.h"
@@ -23,6 +24,7 @@ void register_engine_classes() {
   register_class<Layers>("NodeLayers");
   register_class<Component>("NodeComponent");
   register_class<Behaviour, Component>();
+  register_asset_classes();
 }
 
 }  // namespace kest::engine

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/describe.h"
+#include "engine/assets/instantiate.h"
 #include "engine/scene.h"
 
 namespace kest::engine {
@@ -216,6 +217,7 @@ void Node::describe(Class<Node>& c) {
   c.property("sibling_index", &Node::sibling_index, &Node::set_sibling_index);
   c.property("children", &Node::children);
   c.operation("create", &Node::create).defaults(nullptr);
+  c.operation("instantiate", overload<const Node&, Node*>(&instantiate)).defaults(nullptr);
   c.operation("destroy", &Node::destroy).defaults(0.0f);
   c.operation("set_parent", &Node::set_parent).defaults(true);
   c.operation("add", &add_component_of);

@@ -1,6 +1,6 @@
 // A load that is finished in the frame after it was asked for:
 //
-//   auto request = Bundle::open_async(address);
+//   auto request = AssetBundle::open_async(address);
 //   co_await request.done();
 #pragma once
 

@@ -35,8 +35,8 @@ std::unique_ptr<ZipReader> ZipReader::from_file(const std::string& path, std::ui
 }
 
 std::unique_ptr<ZipReader> ZipReader::from_memory(std::string_view bytes) {
-  return open_source("in memory",
-                     [&](zip_error_t* error) { return zip_source_buffer_create(bytes.data(), bytes.size(), 0, error); });
+  return open_source(
+      "in memory", [&](zip_error_t* error) { return zip_source_buffer_create(bytes.data(), bytes.size(), 0, error); });
 }
 
 ZipReader::ZipReader(zip* archive) : archive_(archive, &zip_discard) {

@@ -1,4 +1,4 @@
-#include "engine/assets/bundle.h"
+#include "engine/assets/asset_bundle.h"
 
 #include <algorithm>
 
@@ -11,7 +11,7 @@ namespace kest::engine {
 namespace {
 
 struct OpenBundles final : Service {
-  std::vector<Handle<Bundle>> bundles;
+  std::vector<Handle<AssetBundle>> bundles;
   ReferenceChain chain;
 };
 
@@ -22,34 +22,35 @@ bool is_of(const Object& asset, const TypeInfo* type) {
 
 }  // namespace
 
-std::shared_ptr<Bundle> Bundle::open(const std::string& address, std::uint64_t offset) {
-  return std::make_shared<Bundle>(address, ZipReader::from_file(address, offset));
+std::shared_ptr<AssetBundle> AssetBundle::open(const std::string& address, std::uint64_t offset) {
+  return std::make_shared<AssetBundle>(address, ZipReader::from_file(address, offset));
 }
 
-Request<std::shared_ptr<Bundle>> Bundle::open_async(std::string address, std::uint64_t offset) {
-  return Request<std::shared_ptr<Bundle>>([address = std::move(address), offset] { return open(address, offset); });
+Request<std::shared_ptr<AssetBundle>> AssetBundle::open_async(std::string address, std::uint64_t offset) {
+  return Request<std::shared_ptr<AssetBundle>>(
+      [address = std::move(address), offset] { return open(address, offset); });
 }
 
-Bundle::Bundle(std::string address, std::unique_ptr<ZipReader> archive)
+AssetBundle::AssetBundle(std::string address, std::unique_ptr<ZipReader> archive)
     : address_(std::move(address)), archive_(std::move(archive)) {
   auto& open = service<OpenBundles>().bundles;
-  std::erase(open, Handle<Bundle>());
+  std::erase(open, Handle<AssetBundle>());
   open.emplace_back(this);
 }
 
-Bundle::~Bundle() = default;
+AssetBundle::~AssetBundle() = default;
 
-std::vector<std::string> Bundle::asset_paths() const {
+std::vector<std::string> AssetBundle::asset_paths() const {
   return archive_ ? archive_->names() : std::vector<std::string>();
 }
 
-bool Bundle::contains(std::string_view path) const { return archive_ && archive_->contains(path); }
+bool AssetBundle::contains(std::string_view path) const { return archive_ && archive_->contains(path); }
 
-bool Bundle::holds_scene() const {
+bool AssetBundle::holds_scene() const {
   return std::ranges::any_of(asset_paths(), [](const auto& path) { return asset_kind(path) == AssetKind::Scene; });
 }
 
-std::shared_ptr<Object> Bundle::load(const std::string& path, const TypeInfo* type) {
+std::shared_ptr<Object> AssetBundle::load(const std::string& path, const TypeInfo* type) {
   if (!contains(path)) return nullptr;
   try {
     auto asset = fetch(path);
@@ -60,7 +61,7 @@ std::shared_ptr<Object> Bundle::load(const std::string& path, const TypeInfo* ty
   }
 }
 
-Bundle::Assets Bundle::load_all(const TypeInfo* type) {
+AssetBundle::Assets AssetBundle::load_all(const TypeInfo* type) {
   Assets all;
   for (const std::string& path : asset_paths()) {
     if (auto asset = load(path, type)) all.push_back(std::move(asset));
@@ -68,23 +69,23 @@ Bundle::Assets Bundle::load_all(const TypeInfo* type) {
   return all;
 }
 
-Request<std::shared_ptr<Object>> Bundle::load_async(std::string path, const TypeInfo* type) {
+Request<std::shared_ptr<Object>> AssetBundle::load_async(std::string path, const TypeInfo* type) {
   return Request<std::shared_ptr<Object>>(
       [self = share(*this), path = std::move(path), type] { return self->load(path, type); });
 }
 
-Request<Bundle::Assets> Bundle::load_all_async() {
+Request<AssetBundle::Assets> AssetBundle::load_all_async() {
   return Request<Assets>([self = share(*this)] { return self->load_all(); });
 }
 
-std::shared_ptr<Object> Bundle::fetch(const std::string& path) {
+std::shared_ptr<Object> AssetBundle::fetch(const std::string& path) {
   if (const auto* known = loaded_.get(path)) return *known;
   const ReferenceChain::Link link(service<OpenBundles>().chain, path);
   const auto source = [this](const std::string& other) { return fetch_referred(other); };
   return loaded_.set(path, read_asset(path, archive_->read(path), source));
 }
 
-std::shared_ptr<Object> Bundle::fetch_referred(const std::string& path) {
+std::shared_ptr<Object> AssetBundle::fetch_referred(const std::string& path) {
   if (contains(path)) return fetch(path);
   for (const auto& other : service<OpenBundles>().bundles) {
     if (other && other->contains(path)) return other->fetch(path);
@@ -92,13 +93,13 @@ std::shared_ptr<Object> Bundle::fetch_referred(const std::string& path) {
   throw FormatError("no open bundle holds " + path);
 }
 
-void Bundle::unload() {
+void AssetBundle::unload() {
   archive_.reset();
   loaded_.clear();
 }
 
 // Letting go of one asset can leave those it referred to unused.
-void Bundle::release_unused_assets() {
+void AssetBundle::release_unused_assets() {
   for (bool released = true; std::exchange(released, false);) {
     for (const auto& bundle : service<OpenBundles>().bundles) {
       if (!bundle) continue;
@@ -111,12 +112,15 @@ void Bundle::release_unused_assets() {
   }
 }
 
-void Bundle::describe(Class<Bundle>& c) {
+void AssetBundle::describe(Class<AssetBundle>& c) {
   KEST_GETTERS(c, address);
   KEST_OPERATIONS(c, asset_paths, contains);
-  c.operation("load", [](Bundle& self, const std::string& path, const TypeInfo* type) { return self.load(path, type); })
-      .defaults(nullptr);
-  c.operation("load_all", [](Bundle& self, const TypeInfo* type) { return self.load_all(type); }).defaults(nullptr);
+  c.operation("load", [](AssetBundle& self, const std::string& path, const TypeInfo* type) {
+     return self.load(path, type);
+   }).defaults(nullptr);
+  c.operation("load_all", [](AssetBundle& self, const TypeInfo* type) {
+     return self.load_all(type);
+   }).defaults(nullptr);
 }
 
 }  // namespace kest::engine

@@ -17,16 +17,16 @@ namespace kest::engine {
 
 class ZipReader;
 
-class Bundle final : public Object {
+class AssetBundle final : public Object {
  public:
   using Assets = std::vector<std::shared_ptr<Object>>;
 
   // `address` is a file path or a file or package URL. An error names it.
-  static std::shared_ptr<Bundle> open(const std::string& address, std::uint64_t offset = 0);
-  static Request<std::shared_ptr<Bundle>> open_async(std::string address, std::uint64_t offset = 0);
+  static std::shared_ptr<AssetBundle> open(const std::string& address, std::uint64_t offset = 0);
+  static Request<std::shared_ptr<AssetBundle>> open_async(std::string address, std::uint64_t offset = 0);
 
-  Bundle(std::string address, std::unique_ptr<ZipReader> archive);
-  ~Bundle() override;
+  AssetBundle(std::string address, std::unique_ptr<ZipReader> archive);
+  ~AssetBundle() override;
 
   const std::string& address() const { return address_; }
   std::vector<std::string> asset_paths() const;
@@ -59,7 +59,7 @@ class Bundle final : public Object {
   // In every open bundle, lets go of the assets that nobody else shares.
   static void release_unused_assets();
 
-  static void describe(Class<Bundle>& c);
+  static void describe(Class<AssetBundle>& c);
 
  private:
   std::shared_ptr<Object> fetch(const std::string& path);

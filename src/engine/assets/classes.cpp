@@ -1,0 +1,14 @@
+#include "engine/assets/classes.h"
+
+#include "base/describe.h"
+#include "engine/assets/asset_bundle.h"
+
+namespace kest::engine {
+
+void register_asset_classes() {
+  register_classes<void, Asset, AssetBundle>();
+  register_classes<Asset, TextAsset, Texture, SceneAsset>();
+  register_class<Sprite, Texture>();
+}
+
+}  // namespace kest::engine

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kest::engine {
+
+void register_asset_classes();
+
+}  // namespace kest::engine

@@ -2,6 +2,7 @@
 // docs/lua.md shows the scripts' side. Main thread only.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ class Environment : public Object {
   Environment(const Environment&) = delete;
   Environment& operator=(const Environment&) = delete;
   ~Environment() override;
+  // Drops everything the scripts hold, which may include this object's owner. Any later use is a StateError.
+  void close();
 
   // `require` asks the loaders in the order added, and looks nowhere else.
   void add_loader(Loader loader);
@@ -37,7 +40,7 @@ class Environment : public Object {
   Table globals();
   Table new_table();
 
-  // Housekeeping: one step of garbage collection, so that an idle script still lets go of native objects.
+  // Housekeeping: lets go of destroyed native objects, and takes one step of garbage collection.
   void tick();
   void collect_garbage();
   int memory_kilobytes() const;
@@ -46,6 +49,7 @@ class Environment : public Object {
 
  private:
   std::shared_ptr<State> state_;
+  std::deque<Loader> loaders_;  // a loader may add another
 };
 
 }  // namespace kest::lua

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "base/bytes.h"
-#include "core/core_system.h"
+#include "core/systems/core_system.h"
 #include "engine/routine.h"
 #include "lua/environment.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_map>
 
-#include "core/core_system.h"
+#include "core/systems/core_system.h"
 #include "lua/environment.h"
 
 namespace kest {

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "base/math.h"
-#include "core/core_system.h"
+#include "core/systems/core_system.h"
 #include "lua/environment.h"
 
 namespace kest {

@@ -196,6 +196,13 @@ class Class {
     return *this;
   }
 
+  // As `constructor`, through a function that gives the new object.
+  template <class Function>
+  Class& factory(Function function) {
+    last_ = &info().constructors.overloads.emplace_back(detail::make_operation<T>(function));
+    return *this;
+  }
+
   // The values of the last parameters of the operation or constructor just added.
   template <class... D>
   Class& defaults(const D&... values) {

@@ -105,7 +105,7 @@ std::string format_number(const Value& number, std::string_view form) {
   return form[0] == 'X' ? to_upper(digits) : digits;
 }
 
-std::string format_values(std::string_view text, Arguments arguments) {
+std::string format_values(std::string_view text, Arguments arguments, std::size_t max_length) {
   std::string result;
   for (std::size_t at = 0; at < text.size(); ++at) {
     const char c = text[at];
@@ -117,6 +117,7 @@ std::string format_values(std::string_view text, Arguments arguments) {
       const std::size_t close = text.find('}', at);
       if (c == '}' || close == text.npos) reject(text);
       result += fill_placeholder(text.substr(at + 1, close - at - 1), arguments, text);
+      if (result.size() > max_length) throw FormatError("the formatted text is too long");
       at = close;
     }
   }

@@ -12,8 +12,8 @@
 
 namespace kest {
 
-// A FormatError for a malformed text or an index without an argument.
-std::string format_values(std::string_view text, Arguments arguments);
+// A FormatError for a malformed text, an index without an argument, or a result that outgrows `max_length`.
+std::string format_values(std::string_view text, Arguments arguments, std::size_t max_length = std::string::npos);
 std::string format_number(const Value& number, std::string_view form);
 
 template <class T>

@@ -17,6 +17,8 @@ constexpr auto kNames = std::to_array<std::string_view>({
     "Virtual",
     "Robot",
     "RobotBox",
+    "Projectile",
+    "Ground",
 });
 
 }  // namespace

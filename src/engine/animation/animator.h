@@ -68,9 +68,10 @@ class Animator final : public Behaviour {
   void on_update() override;
   void adopt_controller();
   bool enter(std::string_view state, float offset);
+  void start_fade(float seconds);
   float state_speed() const;
   void fire_events(const AnimationClip& played, double from, double to);
-  void send(AnimationEvent event);
+  void send(const AnimationEvent& event);
 
   std::shared_ptr<AnimatorController> adopted_;  // the controller that the members below belong to
   Skeleton skeleton_;

@@ -25,7 +25,7 @@ class VirtualCamera final : public Component {
   KEST_FIELDS(priority, field_of_view, follow, look_at, noise_amplitude, noise_frequency);
 
   // Runs the stages for a frame of `seconds`; they jump to their goals if the last frame was left out.
-  View update_view(float seconds);
+  View update_view(float seconds, float aspect);
 
  private:
   void on_enable() override;
@@ -59,11 +59,13 @@ class GroupFraming final : public Component {
  public:
   Vector3 aim_offset;
   float frame_size = 0.8f;
+  float margin = 0;  // metres added around the group, for the bodies that stand at its points
   float min_distance = 2, max_distance = 100;
   float horizontal_damping = 0, vertical_damping = 0, frame_damping = 0;
-  KEST_FIELDS(aim_offset, frame_size, min_distance, max_distance, horizontal_damping, vertical_damping, frame_damping);
+  KEST_FIELDS(aim_offset, frame_size, margin, min_distance, max_distance, horizontal_damping, vertical_damping,
+              frame_damping);
 
-  void apply(View& view, const TargetGroup& group, float seconds);
+  void apply(View& view, const TargetGroup& group, float aspect, float seconds);
 
  private:
   Vector3 aim_;

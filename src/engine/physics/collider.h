@@ -16,10 +16,12 @@ class Collider : public Component {
 
   // In the world, as the node stands now.
   virtual Solid solid() const = 0;
-  // No point of the unscaled shape is further than this from `center` along any of its axes.
-  virtual float half_span() const = 0;
+  // A quick test: false only if no part of it is `within` that distance of the point.
+  bool may_reach(Vector3 point, float within) const;
 
  private:
+  // No point of the unscaled shape is further than this from `center` along any of its axes.
+  virtual float half_span() const = 0;
   void on_enable() final;
   void on_disable() final;
 };
@@ -30,6 +32,8 @@ class BoxCollider final : public Collider {
   KEST_FIELDS(size);
 
   Solid solid() const override;
+
+ private:
   float half_span() const override;
 };
 
@@ -39,6 +43,8 @@ class SphereCollider final : public Collider {
   KEST_FIELDS(radius);
 
   Solid solid() const override;
+
+ private:
   float half_span() const override;
 };
 
@@ -52,6 +58,8 @@ class CapsuleCollider final : public Collider {
   KEST_FIELDS(radius, height, axis);
 
   Solid solid() const override;
+
+ private:
   float half_span() const override;
 };
 

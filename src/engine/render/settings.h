@@ -61,9 +61,8 @@ class QualitySettings final : public Service {
   static QualitySettings& current() { return service<QualitySettings>(); }
 
   float shadow_distance = 50;  // metres
-  int vsync_count = 1;
-  int texture_limit = 0;  // how many times textures are halved
-  KEST_FIELDS(shadow_distance, vsync_count, texture_limit);
+  int texture_limit = 0;       // how many times textures are halved
+  KEST_FIELDS(shadow_distance, texture_limit);
 
   static void describe(Class<QualitySettings>& c);
 };

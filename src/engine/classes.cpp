@@ -12,6 +12,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/world_classes.h"
 
 namespace kest::engine {
 
@@ -25,6 +26,7 @@ void register_engine_classes() {
   register_class<Component>("NodeComponent");
   register_class<Behaviour, Component>();
   register_asset_classes();
+  register_world_classes();
 }
 
 }  // namespace kest::engine

@@ -3,6 +3,7 @@
 #include "base/classes.h"
 #include "base/describe.h"
 #include "engine/assets/classes.h"
+#include "engine/audio/audio.h"
 #include "engine/console.h"
 #include "engine/layers.h"
 #include "engine/platform/application.h"
@@ -12,6 +13,8 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "engine/tween.h"
+#include "engine/ui/classes.h"
 #include "engine/world_classes.h"
 
 namespace kest::engine {
@@ -25,6 +28,9 @@ void register_engine_classes() {
   register_class<Layers>("NodeLayers");
   register_class<Component>("NodeComponent");
   register_class<Behaviour, Component>();
+  register_class<Tween, Behaviour>();
+  register_classes<void, PlaybackState, SoundInstance>();
+  register_interface_classes();
   register_asset_classes();
   register_world_classes();
 }

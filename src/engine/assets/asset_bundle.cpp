@@ -6,6 +6,7 @@
 #include "engine/assets/asset_reader.h"
 #include "engine/assets/zip_reader.h"
 #include "engine/engine.h"
+#include "engine/platform/application.h"
 
 namespace kest::engine {
 namespace {
@@ -23,7 +24,7 @@ bool is_of(const Object& asset, const TypeInfo* type) {
 }  // namespace
 
 std::shared_ptr<AssetBundle> AssetBundle::open(const std::string& address, std::uint64_t offset) {
-  return std::make_shared<AssetBundle>(address, ZipReader::from_file(address, offset));
+  return std::make_shared<AssetBundle>(address, ZipReader::from_file(Application::resolve(address), offset));
 }
 
 Request<std::shared_ptr<AssetBundle>> AssetBundle::open_async(std::string address, std::uint64_t offset) {

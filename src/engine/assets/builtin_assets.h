@@ -12,9 +12,10 @@ namespace kest::engine {
 class BuiltinAssets {
  public:
   static constexpr const char* kBundleFile = "builtin.bundle";
+  static constexpr const char* kFolder = "builtin/";
   static constexpr const char* kFirstScene = "first_scene";
 
-  // Null if there is none of that name, or no package.
+  // Null if there is none of that name, or no package. An IoError if the bundle is damaged.
   static std::shared_ptr<Object> load(std::string_view name);
   template <class T>
   static std::shared_ptr<T> load(std::string_view name) {

@@ -30,7 +30,6 @@ class BundleManifest final : public engine::Asset {
  public:
   static constexpr const char* kFolder = "DynamicResBundles/";
   static constexpr const char* kBundleFile = "qv_0_.bundle";
-  static constexpr const char* kAssetPath = "Assets/Config/bundle_info_android.asset";
 
   std::uint32_t version_ = 0;
   std::vector<BundleItem> bundles_;  // of two that list an asset, the first counts

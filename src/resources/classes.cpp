@@ -5,8 +5,6 @@
 
 namespace kest {
 
-void register_resource_classes() {
-  register_loading_classes();
-}
+void register_resource_classes() { register_loading_classes(); }
 
 }  // namespace kest

@@ -46,7 +46,8 @@ void apply_conversions(Files& files) {
   for (const auto& [path, source] : files) {
     for (const Conversion& conversion : kConversions) {
       if (!path.ends_with(conversion.source_ending)) continue;
-      const auto result = path.substr(0, path.size() - conversion.source_ending.size()).append(conversion.result_ending);
+      const auto result =
+          path.substr(0, path.size() - conversion.source_ending.size()).append(conversion.result_ending);
       try {
         if (files.contains(result)) throw FormatError(result + " is there already");
         results[result] = conversion.convert({files, result, source, used_up});

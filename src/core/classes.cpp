@@ -2,10 +2,14 @@
 
 #include "base/describe.h"
 #include "core/const.h"
+#include "core/events/event_mng.h"
+#include "core/events/event_system.h"
+#include "core/events/x_event_system.h"
 #include "core/global.h"
 #include "core/kest_log.h"
 #include "core/pools/reference_pool.h"
 #include "core/systems/core_system.h"
+#include "core/timers/timer_mng.h"
 #include "core/utils/time_record.h"
 
 namespace kest {
@@ -13,6 +17,9 @@ namespace kest {
 void register_core_classes() {
   register_classes<void, Const, KestLog, Global, ESystemInterfaceType, ICoreSystem>();
   register_class<RenderLayers>("Layers");
+  register_event_catalogue();
+  register_classes<void, EventMng, EventCfg, XEventSystem, LuaTimer>();
+  register_classes<ICoreSystem, EventSystem, TimerMng>();
   register_classes<void, ReferencePool, ReferencePoolInfo, TimeRecord, TimeRecordHandle>();
 }
 

@@ -1,12 +1,17 @@
 #include "core/global.h"
 
 #include "base/describe.h"
+#include "core/timers/lua_timer.h"
+#include "launch/init_game.h"
 
 namespace kest {
 
 Handle<engine::Behaviour> Global::g_obj_tick_;
 
-void Global::init() {}
+void Global::init() {
+  g_obj_tick_ = InitGame::g_init_game;
+  LuaTimer::init();
+}
 
 RoutineHandle Global::StartCoroutine(Routine routine) { return g_obj_tick_->start_routine(std::move(routine)); }
 

@@ -8,15 +8,9 @@
 #include "base/enum.h"
 #include "base/fields.h"
 #include "base/object.h"
+#include "engine/device_language.h"
 
 namespace kest::engine {
-
-// The values are stored in preferences.
-KEST_ENUM(DeviceLanguage, std::int32_t, Afrikaans, Arabic, Basque, Belarusian, Bulgarian, Catalan, Chinese, Czech,
-          Danish, Dutch, English, Estonian, Faroese, Finnish, French, German, Greek, Hebrew, Hungarian, Icelandic,
-          Indonesian, Italian, Japanese, Korean, Latvian, Lithuanian, Norwegian, Polish, Portuguese, Romanian, Russian,
-          SerboCroatian, Slovak, Slovenian, Spanish, Swedish, Thai, Turkish, Ukrainian, Vietnamese, ChineseSimplified,
-          ChineseTraditional, Unknown);
 
 KEST_ENUM(Reachability, std::int32_t, None, Carrier, LocalNetwork);
 

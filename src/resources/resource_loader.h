@@ -9,7 +9,8 @@
 #include <array>
 #include <set>
 
-#include "core/core_system.h"
+#include "core/pools/cache_pool.h"
+#include "core/systems/core_system.h"
 #include "resources/loading/asset_resource.h"
 #include "resources/loading/pooled_game_object.h"
 #include "resources/loading/prefab_resource.h"
@@ -24,7 +25,7 @@ class BundleObjectCache;
 
 KEST_ENUM(LoadSceneMode, std::int32_t, Single, Additive);
 
-class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitializable, public IResetable {
+class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitializable, public IResetable, public ICachePool<std::shared_ptr<BundleList>> {
  public:
   // Where instances are handed out: out of sight, until their user moves them into place.
   static constexpr Vector3 kParkingPosition = {0, -10000, 0};
@@ -99,6 +100,14 @@ class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitial
   // Gives back the references of marks whose objects are gone.
   void wipe_asset();
   bool is_gcing() const { return is_gcing_; }
+  // The last step of a collection; the Lua host sets it.
+  Action collect_script_garbage;
+
+  // The lists that loads in progress keep their bundles in.
+  std::shared_ptr<BundleList> alloc_bundle_list();
+  void free_bundle_list(std::shared_ptr<BundleList> list) { bundle_list_pool_.release(std::move(list)); }
+  bool on_get(const std::shared_ptr<BundleList>& /*list*/) override { return true; }
+  bool on_release(const std::shared_ptr<BundleList>& list, bool kept) override;
 
   Vector3 heaven_pos = {0, 100000, 0};
 
@@ -114,7 +123,7 @@ class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitial
   void init_pool();
   std::shared_ptr<AssetObject> file_record(eAssetType kind, const std::string& path, std::shared_ptr<Object> asset,
                                            const HeldBundles& bundles);
-  Routine switch_scene(std::string path, bool* switched);
+  bool switch_scene(const std::string& path);
   void show_sprite(engine::Image* image, const AssetResource& sprite, std::string_view path);
   Routine gc_next_frame();
 
@@ -123,6 +132,7 @@ class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitial
   std::shared_ptr<BundleObjectCache> bundleobj_cache_;
   std::shared_ptr<AssetObjectCache> assetobj_cache_;
   std::array<std::shared_ptr<GameObjectCachePool>, 7> dic_prefab_pools_;
+  CachePool<std::shared_ptr<BundleList>> bundle_list_pool_{this, 16};
   std::vector<Mark> lst_gameobj_asset_;
   bool is_gcing_ = false;
 };

@@ -14,6 +14,7 @@
 namespace kest {
 
 class BundleObject;
+using BundleList = std::vector<std::shared_ptr<BundleObject>>;
 
 KEST_ENUM(eAssetType, std::int32_t, Asset, Model, Scene, InstElement);
 
@@ -27,7 +28,7 @@ class AssetObject : public Object {
   int get_ref_count_() const { return ref_count_; }
   const std::shared_ptr<Object>& get_obj_() const { return obj_; }
   bool is_destroyed_() const { return destroyed_; }
-  const std::vector<std::shared_ptr<BundleObject>>& dependence_bundles() const { return dependence_bundles_; }
+  const BundleList& dependence_bundles() const { return dependence_bundles_; }
 
   void add_ref() { ++ref_count_; }
   void decrence_ref() { --ref_count_; }
@@ -39,7 +40,7 @@ class AssetObject : public Object {
 
  private:
   bool destroyed_ = false;
-  std::vector<std::shared_ptr<BundleObject>> dependence_bundles_;
+  BundleList dependence_bundles_;
   std::string path_;
   std::shared_ptr<Object> obj_;
   int ref_count_ = 0;

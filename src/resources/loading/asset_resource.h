@@ -2,6 +2,8 @@
 // explicit: without `destroy` the asset stays loaded for the whole run.
 #pragma once
 
+#include <optional>
+
 #include "resources/loading/asset_object.h"
 
 namespace kest {
@@ -26,8 +28,7 @@ class AssetResource final : public Object {
 
  private:
   std::shared_ptr<AssetObject> obj_;
-  bool destroyed_ = false;
-  Handle<Object> referrence_;
+  std::optional<Handle<Object>> referrence_;  // the owner, if it was made with one
 };
 
 }  // namespace kest

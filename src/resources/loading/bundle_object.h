@@ -44,6 +44,4 @@ class BundleObject final : public Object {
   std::optional<engine::AssetBundle::Assets> all_assets_;  // empty while the preload runs
 };
 
-using BundleList = std::vector<std::shared_ptr<BundleObject>>;
-
 }  // namespace kest

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "base/ordered_map.h"
+#include "resources/loading/asset_object.h"
 #include "resources/loading/bundle_manifest.h"
 #include "resources/loading/bundle_object.h"
 
@@ -69,7 +70,7 @@ class BundleObjectCache final : public Object {
   Routine start_up();
   Routine load_bundle_manifest();
   bool manifest_is_in_package() const;
-  void set_manifest(std::shared_ptr<BundleManifest> manifest);
+  void set_manifest(const BundleManifest& manifest);
   bool is_settled() const { return is_first_resource_loaded_ || !manifest_error_.empty(); }
   std::shared_ptr<BundleObject> new_bundle_object(const std::string& name) const;
   std::shared_ptr<engine::AssetBundle> open_file(const std::string& name) const;
@@ -78,7 +79,6 @@ class BundleObjectCache final : public Object {
 
   bool is_first_resource_loaded_ = false;
   std::string manifest_error_;
-  std::shared_ptr<BundleManifest> manifest_;
   std::vector<BundleItem> bundles_;
   OrderedMap<std::string, BundleItem> bundle_info_;
   OrderedMap<std::string, std::string> asset_owners_;

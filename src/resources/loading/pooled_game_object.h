@@ -26,6 +26,8 @@ class PooledGameObject final : public engine::Component {
   void set_detach(ePoolStatus status) { detach_ = status; }
   // Does nothing unless the instance is in use.
   void recycle();
+  // Destroys an instance that its pool has refused or evicted.
+  void discard();
 
   static void describe(Class<PooledGameObject>& c);
 

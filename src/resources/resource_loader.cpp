@@ -209,7 +209,8 @@ Routine ResourceLoader::load_image_sprite(Handle<engine::Image> image, std::stri
 void ResourceLoader::show_sprite(engine::Image* image, const AssetResource& sprite, std::string_view path) {
   if (!image || !sprite.asset_()) return;
   image->sprite = sprite.asset_as<engine::Sprite>();
-  if (!image->sprite) engine::Console::error(format_text("[ResourceLoader](change_image_sprite) {0} not sprite!", path));
+  if (!image->sprite)
+    engine::Console::error(format_text("[ResourceLoader](change_image_sprite) {0} not sprite!", path));
   mark_asset(image, *sprite.get_obj());
 }
 
@@ -246,9 +247,10 @@ void ResourceLoader::describe(Class<ResourceLoader>& c) {
   c.operation("load_prefab", &Self::load_prefab).defaults(nullptr, false, false);
   c.operation("load_prefab_from_pool_without_enumerator", &Self::load_prefab_from_pool_without_enumerator)
       .defaults(true);
-  c.operation("load_prefab_from_pool",
-              overload<std::string, std::shared_ptr<PooledPrefabResource>, ResourcePoolType, int, bool,
-                       Handle<engine::Node>>(&Self::load_prefab_from_pool))
+  c.operation(
+       "load_prefab_from_pool",
+       overload<std::string, std::shared_ptr<PooledPrefabResource>, ResourcePoolType, int, bool, Handle<engine::Node>>(
+           &Self::load_prefab_from_pool))
       .defaults(true, nullptr);
   c.operation("load_prefab_from_pool",
               overload<int, const engine::Node&, engine::Node*, ResourcePoolType>(&Self::load_prefab_from_pool));

@@ -25,7 +25,10 @@ class BundleObjectCache;
 
 KEST_ENUM(LoadSceneMode, std::int32_t, Single, Additive);
 
-class ResourceLoader final : public TCoreSystem<ResourceLoader>, public IInitializable, public IResetable, public ICachePool<std::shared_ptr<BundleList>> {
+class ResourceLoader final : public TCoreSystem<ResourceLoader>,
+                             public IInitializable,
+                             public IResetable,
+                             public ICachePool<std::shared_ptr<BundleList>> {
  public:
   // Where instances are handed out: out of sight, until their user moves them into place.
   static constexpr Vector3 kParkingPosition = {0, -10000, 0};

@@ -39,7 +39,8 @@ void ResourceUtil::describe(Class<ResourceUtil>& c) {
   KEST_GETTERS(c, Instance);
   KEST_OPERATIONS(c, change_mat_color, change_mat_alpha, change_mat_property_float);
   c.operation("change_texture", overload<const Node&, SharedTexture>(&ResourceUtil::change_texture));
-  c.operation("change_texture", overload<const Node&, const std::string&, SharedTexture>(&ResourceUtil::change_texture));
+  c.operation("change_texture",
+              overload<const Node&, const std::string&, SharedTexture>(&ResourceUtil::change_texture));
 }
 
 }  // namespace kest

@@ -13,7 +13,9 @@ std::shared_ptr<AssetObject> AssetObject::create(eAssetType kind, std::string pa
   return std::make_shared<AssetObject>(std::move(path), std::move(obj));
 }
 
-void AssetObject::add_depend_bundle(BundleObject& bundle) { dependence_bundles_.emplace_back(share(bundle))->add_ref(); }
+void AssetObject::add_depend_bundle(BundleObject& bundle) {
+  dependence_bundles_.emplace_back(share(bundle))->add_ref();
+}
 
 void AssetObject::destroy() {
   if (std::exchange(destroyed_, true)) return;

@@ -115,7 +115,8 @@ PooledGameObject& ResourceLoader::load_prefab_from_pool(int key, const Node& ori
 }
 
 void ResourceLoader::LoadPrefab(std::string uri, PrefabCallback callback) {
-  Global::StartCoroutine(load_ui_prefab_(std::move(uri), std::make_shared<PooledPrefabResource>(), std::move(callback)));
+  Global::StartCoroutine(
+      load_ui_prefab_(std::move(uri), std::make_shared<PooledPrefabResource>(), std::move(callback)));
 }
 
 Routine ResourceLoader::load_ui_prefab_(std::string uri, std::shared_ptr<PrefabResource> result,

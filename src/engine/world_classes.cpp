@@ -7,7 +7,7 @@
 #include "engine/camera/camera_path.h"
 #include "engine/camera/target_group.h"
 #include "engine/navigation/nav_agent.h"
-#include "engine/navigation/nav_mesh_data.h"
+#include "engine/navigation/nav_baker.h"
 #include "engine/node.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
@@ -38,7 +38,7 @@ void register_world_classes() {
   register_class<Collider, Component>();
   register_classes<Collider, BoxCollider, SphereCollider, CapsuleCollider>();
 
-  register_classes<void, NavHit, Navigation>();
+  register_classes<void, NavBox, NavMeshSource, NavHit, Navigation>();
   register_class<NavMeshData, Asset>();
   register_class<NavAgent, Component>();
 }

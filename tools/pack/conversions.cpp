@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/audio/sound_bank.h"
+#include "engine/navigation/nav_baker.h"
 
 namespace kest::pack {
 namespace {
@@ -36,6 +37,7 @@ std::string convert_sound_bank(const Job& job) {
 
 constexpr auto kConversions = std::to_array<Conversion>({
     {".bank.json", ".bytes", &convert_sound_bank},
+    {".navmesh.json", ".navmesh", [](const Job& job) { return engine::pack_nav_mesh(job.source); }},
 });
 
 }  // namespace

@@ -44,14 +44,14 @@ View VirtualCamera::update_view(float seconds, float aspect) {
   }
   updated_frame_ = Time::frame();
 
+  const TargetGroup* group = look_at ? settle_group(*look_at) : nullptr;
+  if (follow && follow != look_at) settle_group(*follow);
   View view{node().position(), node().rotation(), field_of_view};
   if (auto* stage = follow ? live_stage<FollowStage>(node()) : nullptr) {
-    settle_group(*follow);
     stage->apply(view, *follow, seconds);
     node().set_position(view.position);
   }
   if (look_at) {
-    const TargetGroup* group = settle_group(*look_at);
     view.rotation = Quaternion::look_rotation(look_at->position() - view.position);
     if (auto* stage = group ? live_stage<GroupFraming>(node()) : nullptr) stage->apply(view, *group, aspect, seconds);
     node().set_rotation(view.rotation);

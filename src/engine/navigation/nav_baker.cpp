@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <array>
 
+#include "base/convert.h"
+#include "base/json.h"
+
 namespace kest::engine {
 namespace {
 
@@ -115,5 +118,12 @@ class Baker {
 }  // namespace
 
 std::shared_ptr<NavMeshData> bake_nav_mesh(const NavMeshSource& source) { return Baker(source).bake(); }
+
+std::string pack_nav_mesh(std::string_view source_json) {
+  const auto data = bake_nav_mesh(parse_json(source_json).as<NavMeshSource>());
+  ValueMap members = {{"class", "NavMeshData"}};
+  for_each_field(*data, [&](std::string_view name, const auto& field) { members.emplace_back(name, to_value(field)); });
+  return to_json(Value(std::move(members)));
+}
 
 }  // namespace kest::engine

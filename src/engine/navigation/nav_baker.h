@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/navigation/nav_mesh_data.h"
@@ -26,5 +28,7 @@ struct NavMeshSource {
 
 // A FormatError if the source is too large for its cell size or leaves nothing to walk on.
 std::shared_ptr<NavMeshData> bake_nav_mesh(const NavMeshSource& source);
+// From a NavMeshSource as JSON to the file of a NavMeshData asset.
+std::string pack_nav_mesh(std::string_view source_json);
 
 }  // namespace kest::engine

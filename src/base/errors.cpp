@@ -13,7 +13,8 @@ std::string type_name(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> readable(
       abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), &std::free);
   std::string name = readable ? readable.get() : type.name();
-  for (const char* space : {"kest::", "engine::", "protocal::", "lua::", "std::", "(anonymous namespace)::"}) {
+  for (const char* space :
+       {"kest::", "engine::", "protocal::", "setting::", "lua::", "std::", "(anonymous namespace)::"}) {
     name = replace_all(name, space, "");
   }
   return replace_all(name, "::", ".");

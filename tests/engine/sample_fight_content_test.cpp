@@ -1,4 +1,6 @@
 // What the packer cannot check in the sample's fighters and arena: names that are only looked up in play.
+#include <algorithm>
+
 #include "app/classes.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_mesh_data.h"

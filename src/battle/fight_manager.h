@@ -1,6 +1,6 @@
 // Runs one fight: sets up each fighter whose model has loaded, starts the fight once both sides are there, keeps the
 // lists that skills search, and pauses, skips and ends it. It never judges the winner; the scripts do.
-// Its battle host owns it.
+// Its battle host owns it. The fighters that it makes itself are in fighter_creators.cpp.
 #pragma once
 
 #include <cstdint>
@@ -53,7 +53,7 @@ class FightManager : public Object {
   bool isSkip = false;                          // nothing is reported to the server while set
   int lastAttackerCamp = 0;                     // a Const::ECamp
 
-  std::uint64_t instance_id() const;
+  std::uint64_t instance_id() const { return instance_id_; }
   Handle<UnitController> get_own_side() const { return own_side; }
   Handle<UnitController> get_enemy_side() const { return enemy_side; }
   // Null for a collider that is not in this fight.
@@ -63,12 +63,14 @@ class FightManager : public Object {
   void withdraw(const UnitController& unit);
 
   // Fighters that do not come as the server's scene objects: at the side's standard point, or at a given one.
-  Obj& create_common_fight_obj(const BornMap& born_map, RunningInstanceBase& instance);
-  Obj& create_fight_obj_at(const BornMap& born_map, RunningInstanceBase& instance, Vector3 position, float angle);
-  Obj& create_preview_fight_obj(const BornMap& born_map, RunningInstanceBase& instance, std::string_view battle_id);
+  Handle<Obj> create_common_fight_obj(const BornMap& born_map, RunningInstanceBase& instance);
+  Handle<Obj> create_fight_obj_at(const BornMap& born_map, RunningInstanceBase& instance, Vector3 position,
+                                  float angle);
+  Handle<Obj> create_preview_fight_obj(const BornMap& born_map, RunningInstanceBase& instance,
+                                       std::string_view battle_id);
 
   // Virtual training keeps one fighter for each owner.
-  Obj& create_fight_obj(const BornMap& born_map, engine::Node* attacker_transform);
+  Handle<Obj> create_fight_obj(const BornMap& born_map, engine::Node* attacker_transform);
   void try_remove_old(const BornMap& born_map);
   void try_remove_map(std::uint64_t owner_id) { obj_map_.erase(owner_id); }
   void fill_self_map(BornMap temp_map) { self_map_ = std::move(temp_map); }
@@ -79,7 +81,8 @@ class FightManager : public Object {
   void on_load_model_succ(std::uint64_t obj_id);
   void on_my_bot_load_succ(Obj& obj);
   void on_enemy_bot_load_succ(Obj& obj);
-  UnitController& on_load_obj_success(Obj& obj);
+  // Null if a listener has ended the fight meanwhile.
+  UnitController* on_load_obj_success(Obj& obj);
   void check_load_finish(Obj& obj);
   void ReadyToFight();
   void StartFight();
@@ -104,6 +107,8 @@ class FightManager : public Object {
 
   void OnUnitDie(UnitController& unit);
   void LogFightEnd(bool /*is_win*/) {}
+  // Training fights and previews are nothing to the server.
+  void report_health(std::uint64_t id, int health) const;
   // Reports the death of object `id` after `delay` milliseconds of game time.
   void delay_nofity_server(int delay, std::uint64_t id);
   void delete_notify_timer() { death_reports_.cancel_latest(); }
@@ -120,11 +125,13 @@ class FightManager : public Object {
 
  private:
   void join(Obj& obj, Units& side, Handle<UnitController>& latest);
-  void start_after_wait(Action start);
+  void start_after_wait(const Action& start);
   void report_and_start();
   void start_units();
   void toggle_ai(bool on);
 
+  std::uint64_t instance_id_;
+  unsigned endings_ = 0;  // tells whether a listener has ended the fight
   FightTimers start_timers_;
   FightTimers death_reports_;
   BornMap self_map_, enemy_map_;

@@ -1,7 +1,6 @@
 // One-shot game-time timers that belong together, so that their owner can cancel the latest or all of them.
 #pragma once
 
-#include <memory>
 #include <vector>
 
 #include "base/delegate.h"
@@ -10,18 +9,12 @@ namespace kest {
 
 class FightTimers {
  public:
-  void add(int milliseconds, Action callback);
+  void add(int milliseconds, const Action& callback);
   void cancel_latest();
   void cancel_all();
 
  private:
-  struct Timer {
-    int id = 0;
-    bool pending = true;
-    void cancel();
-  };
-
-  std::vector<std::shared_ptr<Timer>> timers_;
+  std::vector<int> ids_;  // the timing wheel never uses an id twice, so those that have fired do no harm
 };
 
 }  // namespace kest

@@ -4,12 +4,13 @@
 
 #include <memory>
 
+#include "engine/assets/asset.h"
 #include "engine/component.h"
 #include "skills/model/parameters.h"
 
 namespace kest {
 
-class GlobalData : public Object {
+class GlobalData : public engine::Asset {
  public:
   float GROUND_FRICTION = 0;
   float GRAVITY = 0;

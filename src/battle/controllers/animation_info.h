@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/assets/asset.h"
 #include "engine/component.h"
 
 namespace kest::engine {
@@ -25,7 +26,7 @@ struct AnimationClipParameter {
 };
 
 // Durations and offsets are fractions of the state's length.
-class AnimationInfoData : public Object {
+class AnimationInfoData : public engine::Asset {
  public:
   float defaultTransitionDuration = 0;
   float defaultTtransitionOffset = 0;
@@ -36,7 +37,7 @@ class AnimationInfoData : public Object {
   // Until this has run every state gets the defaults. Of a clip listed twice the first entry counts.
   void Initial();
   // (duration, offset)
-  std::tuple<float, float> GetParameter(std::string_view name) const;
+  std::tuple<float, float> GetParameter(std::string_view state) const;
 
   static void describe(Class<AnimationInfoData>& c);
 

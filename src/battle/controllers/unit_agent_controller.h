@@ -21,7 +21,8 @@ class UnitAgentController : public engine::Component {
   float radius() const;
   bool isStopped() const;
   void set_isStopped(bool stopped);
-  bool pathPending() const;
+  // A path is ready as soon as it is asked for.
+  bool pathPending() const { return false; }
   // Where the path leads next; zero when nowhere.
   Vector3 nextPositionDirection() const;
   void SetDestination(Vector3 destination);

@@ -45,7 +45,7 @@ class BattleFlowBase : public Object {
   virtual void on_destroy();
 
   // `delay` is in milliseconds of game time. An earlier step goes on, but `del_timer` cancels only the latest.
-  void delay_change_state(int delay, Action callback);
+  void delay_change_state(int delay, const Action& callback);
   void del_timer();
 
   static void describe(Class<BattleFlowBase>& c);

@@ -7,6 +7,7 @@
 
 #include "base/enum.h"
 #include "base/math.h"
+#include "core/objects/fight_entity_link.h"
 #include "engine/node.h"
 
 namespace kest {
@@ -15,9 +16,11 @@ class FightManager;
 class FloatStats;
 class UnitController;
 
-class Entity : public engine::Behaviour {
+class Entity : public engine::Behaviour, public IFightEntity {
  public:
   KEST_MEMBER_ENUM(GizmoShape, std::int32_t, empty, Cube, Sphere, Cylinder);
+
+  static constexpr float kMaxTimeScale = 5;
 
   // Starts with a time scale of 1.
   Entity();
@@ -66,7 +69,7 @@ class Entity : public engine::Behaviour {
 
   virtual void Clear() {}
   // Called by the scene object when it is deleted, and at the end of the fight.
-  virtual void OnRemoveObj() {}
+  void OnRemoveObj() override {}
 
   static void describe(Class<Entity>& c);
 

@@ -4,7 +4,8 @@
 // Whatever posts an event or deals damage can reach the scripts, which may end the fight on the spot. The unit is
 // then cleared (`initialized` is false) but stays in memory, and handles to it hold until its model leaves the scene.
 //
-// The implementation lies in unit_setup, unit_meters, unit_skills, unit_damage, unit_states and unit_motion.
+// The implementation lies in unit_setup, unit_meters, unit_skills, unit_damage, unit_states and unit_motion;
+// unit_controller.cpp describes it to the scripts.
 #pragma once
 
 #include <cstdint>
@@ -210,6 +211,12 @@ class UnitController : public FightEntity {
   void measure_nearest_enemy(const UnitController& enemy) override;
 
  private:
+  // Set up and alive.
+  bool can_act() const { return initialized && !isDead; }
+  template <class Kind, class... Args>
+  void enter(Args&&... args);
+  void switch_state(const std::shared_ptr<State>& next);
+  void reset_style_meter();
   void build_stats();
   void build_flags();
   void forget_previous_fighter();
@@ -227,7 +234,11 @@ class UnitController : public FightEntity {
   void update_skills_and_buffs();
   void stagger_or_block(const ImpactParameter& impact, Quaternion direction, ISkillImpacter& impacter);
   void show_impact(const ImpactParameter& impact, ISkillImpacter& impacter);
+  float modified_damage(float damage, ISkillImpacter& impacter);
+  void launch(Vector3 velocity, float horizontal_deceleration, float vertical_deceleration);
   void push_apart_from(const UnitController& other);
+
+  unsigned state_switches_ = 0;
 };
 
 }  // namespace kest

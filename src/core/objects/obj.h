@@ -10,6 +10,7 @@
 
 #include "core/objects/component_root.h"
 #include "core/objects/data_components.h"
+#include "core/objects/fight_entity_link.h"
 #include "core/objects/obj_utils.h"
 
 namespace kest {
@@ -25,13 +26,6 @@ class ComponentOBBRect;
 class RunningInstanceBase;
 class SfxEffect;
 class XEventSystem;
-
-// The fight's side of a scene object.
-class IFightEntity {
- public:
-  virtual ~IFightEntity() = default;
-  virtual void OnRemoveObj() = 0;
-};
 
 class Obj : public ComponentRoot {
  public:

@@ -22,14 +22,14 @@ class PrefabResource : public Object {
 };
 
 class PooledPrefabResource;
-using OnLoadPooledPrefabSucc = Delegate<void(PooledPrefabResource&)>;
+using PooledPrefabCallback = Delegate<void(PooledPrefabResource&)>;
 
 class PooledPrefabResource final : public PrefabResource, public IReference {
  public:
   // The instance's marker, or null.
   PooledGameObject* pooled_go_() const;
   // Called once, when the loader's routine hands an instance over.
-  void set_load_succ_call_back(OnLoadPooledPrefabSucc callback) { on_load_pooled_prefab_succ = std::move(callback); }
+  void set_load_succ_call_back(PooledPrefabCallback callback) { on_load_pooled_prefab_succ = std::move(callback); }
   void on_load_succ();
   // Gives the instance back to its pool; one that has none is destroyed.
   void recycle();
@@ -40,7 +40,7 @@ class PooledPrefabResource final : public PrefabResource, public IReference {
   static void describe(Class<PooledPrefabResource>& c);
 
  private:
-  OnLoadPooledPrefabSucc on_load_pooled_prefab_succ;
+  PooledPrefabCallback on_load_pooled_prefab_succ;
 };
 
 }  // namespace kest

@@ -17,7 +17,7 @@ class ISkillImpacter;
 class SkillNeedCast;
 class UnitController;
 
-class State : public IReference {
+class State : public Object, public IReference {
  public:
   Handle<UnitController> unit;
 

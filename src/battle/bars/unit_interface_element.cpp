@@ -1,0 +1,43 @@
+#include "battle/bars/unit_interface_element.h"
+
+#include "base/describe.h"
+#include "base/read_only.h"
+#include "battle/bars/unit_fight_info.h"
+#include "battle/unit/unit_controller.h"
+#include "engine/camera/camera.h"
+
+namespace kest {
+
+void UnitInterfaceElement::Initial(UnitController& fighter, engine::Camera* mainCam, UI_UnitFightInfo* container) {
+  stop_listening();
+  bus_ = fighter.event_manager();
+  unit = fighter;
+  cam = mainCam;
+  uiContainer = container;
+  node().name = "[" + fighter.node().name + "]" + type_name(typeid(*this));
+}
+
+void UnitInterfaceElement::listen(XEvent event, const XListener& listener) {
+  bus_->Register(event, listener);
+  listeners_.emplace_back(event, listener);
+}
+
+void UnitInterfaceElement::stop_listening() {
+  for (const auto& [event, listener] : std::exchange(listeners_, {})) {
+    if (bus_) bus_->Unregister(event, listener);
+  }
+}
+
+void UnitInterfaceElement::place_at(Vector3 world_point, Vector2 screen_offset) const {
+  if (!cam) return;
+  const Vector3 on_screen = cam->world_to_screen(world_point);
+  SetPosition({on_screen.x + screen_offset.x, on_screen.y + screen_offset.y, 0});
+}
+
+void UnitInterfaceElement::describe(Class<UnitInterfaceElement>& c) {
+  KEST_MEMBERS(c, offSet);
+  KEST_READ_ONLY(c, unit, cam, uiContainer);
+  KEST_OPERATIONS(c, Initial, OnUpdate, SetPosition);
+}
+
+}  // namespace kest

@@ -1,9 +1,23 @@
 #include "host/classes.h"
 
 #include "base/describe.h"
+#include "host/crash/exception_probe.h"
+#include "host/lua/lua_behaviour.h"
+#include "host/lua/lua_env_manager.h"
+#include "host/lua/lua_obj_manager.h"
+#include "host/lua/lua_ui_manager.h"
+#include "host/platform/message_handler.h"
+#include "host/platform/platform_util.h"
+#include "host/tools/common_tool.h"
 
 namespace kest {
 
-void register_host_classes() {}
+void register_host_classes() {
+  using Probe = CrashReportSystem::ExceptionProbe;
+  register_classes<ICoreSystem, LuaEnvManager, LuaObjManager, LuaUIManager>();
+  register_classes<void, PlatformUtil, DeviceDataList, CommonTool, CalendarTime, Probe, Probe::ExceptionType>();
+  register_class<LuaBehaviour, engine::Behaviour>();
+  register_class<MessageHandler, engine::Component>();
+}
 
 }  // namespace kest

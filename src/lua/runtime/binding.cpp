@@ -34,8 +34,10 @@ std::string_view key_at(lua_State* thread, int index) {
 int call_with_stack(lua_State* thread, const Method& method) {
   StackArguments storage;
   const Arguments arguments = storage.take(thread);
-  const Operation& operation = method.resolve(arguments);
-  const Value result = operation.call(arguments);
+  // The usual call has one form and all its arguments, and goes straight to the function.
+  const Operation& operation = method.overloads.size() == 1 ? method.overloads.front() : method.resolve(arguments);
+  const bool complete = arguments.size() == operation.parameters.size();
+  const Value result = complete ? operation.invoke(operation.function, arguments) : operation.call(arguments);
   if (operation.returns_nothing) return 0;
   if (operation.returns_several) return push_all(thread, **result.get_if<Value::List>());
   push(thread, result);
@@ -253,6 +255,14 @@ int list_enumerators(lua_State* thread) {
   return 2;
 }
 
+// The second upvalue is an operation that gives a map.
+int list_entries(lua_State* thread) {
+  call_method(thread);
+  lua_getglobal(thread, "next");
+  lua_insert(thread, -2);
+  return 2;
+}
+
 // Metatables.
 
 // Pushes one with what a class and its instances have in common, and leaves the member table above it.
@@ -287,8 +297,12 @@ void add_operators(lua_State* thread, const TypeInfo& type) {
   add("__eq", &compare);
   for (const char* name : {"__unm", "__len", "__bnot"}) add(name, &call_unary_operator);
   for (const char* name : {"__add", "__sub", "__mul", "__div", "__idiv", "__mod", "__pow", "__band", "__bor", "__bxor",
-                           "__shl", "__shr", "__lt", "__le", "__concat", "__call", "__pairs"}) {
+                           "__shl", "__shr", "__lt", "__le", "__concat", "__call"}) {
     add(name, &call_method);
+  }
+  if (const Method* entries = type.find_method("entries")) {
+    push_method(thread, type, entries, &list_entries);
+    lua_setfield(thread, -2, "__pairs");
   }
 }
 

@@ -80,7 +80,8 @@ struct Pusher {
 
   void operator()(const Ref& ref) const {
     if (ref.life) return push_object(thread, ref);
-    if (!ref.owner) throw CastError("a borrowed " + ref.type->name + " cannot be handed to a script");
+    // Only a constant, which lasts for the run, may be handed over without a share in it.
+    if (!ref.owner && !ref.read_only) throw CastError("a borrowed " + ref.type->name + " cannot be handed to a script");
     push_instance_metatable(thread, *ref.type);
     Box::create(thread, ref);
   }

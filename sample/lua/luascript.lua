@@ -1,0 +1,23 @@
+-- The life of the scripts: the client calls these at start-up, in every frame, and when it quits.
+
+local sdk = require "sdk"
+local tween = require "tween"
+
+local luascript = {}
+
+function luascript.awake()
+  sdk.start()
+  UIManager.instance:start()
+  ObjManager.instance:start()
+  print("scripts: awake")
+end
+
+function luascript.update()
+  tween.update(Kest.Time.real_delta)
+end
+
+function luascript.ondestroy()
+  print("scripts: ondestroy")
+end
+
+return luascript

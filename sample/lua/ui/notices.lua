@@ -1,0 +1,55 @@
+-- Texts over the panels: ones that rise and fade, and ones that stay until they are replaced.
+-- Points are in pixels from the screen's lower left corner.
+
+local layers = require "ui/layers"
+local tween = require "tween"
+
+local Vector3, Color = Kest.Vector3, Kest.Color
+
+local notices = {}
+
+local pinned = {} -- key -> node
+
+local function new_label(text, point, color, size)
+  local node = Kest.Node.create("Notice", layers.node(layers.NOTICES))
+  node.layer = node.parent.layer
+  node:add(Kest.RectLayout)
+  node.position = Vector3(point.x, point.y, 0)
+  local label = node:add(Kest.Text)
+  label.text, label.color, label.font_size, label.takes_pointer = text, color, size, false
+  return node, label
+end
+
+-- The point at these fractions of the screen's width and height.
+function notices.at(across, up)
+  return Vector3(Kest.Screen.width * across, Kest.Screen.height * up, 0)
+end
+
+-- `style` may give color, size, seconds, and rise (canvas units a second).
+function notices.float(text, point, style)
+  style = style or {}
+  local color, seconds = style.color or Color.white, style.seconds or 1
+  local node, label = new_label(text, point, color, style.size or 28)
+  local start, path = node.local_position, Vector3.up * ((style.rise or 40) * seconds)
+  tween.start(seconds, function(factor)
+    node.local_position = start + path * factor
+    label.color = Color(color.r, color.g, color.b, color.a * (1 - factor * factor))
+  end, function() node:destroy() end)
+end
+
+function notices.unpin(key)
+  if pinned[key] then pinned[key]:destroy() end
+  pinned[key] = nil
+end
+
+function notices.pin(key, text, point)
+  if not pinned[key] then pinned[key] = new_label(text, point, Color.white, 24) end
+  pinned[key].position = Vector3(point.x, point.y, 0)
+  pinned[key]:get(Kest.Text).text = text
+end
+
+function notices.unpin_all()
+  for key in pairs(pinned) do notices.unpin(key) end
+end
+
+return notices

@@ -1,0 +1,8 @@
+-- Every panel by its id: the module of its class, which derives from ui/panel.
+
+local PANEL = Kest.UIPanelData.UI_PANEL
+
+return {
+  [PANEL.SignIn] = "ui/sign_in",
+  [PANEL.MainViewPanel] = "ui/main_view",
+}

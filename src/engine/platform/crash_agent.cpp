@@ -16,8 +16,9 @@ void write_report(const CrashReport& report) {
   };
   int number = 1;
   while (std::filesystem::exists(path(number))) ++number;
-  const ValueMap members = {{"app_id", report.app_id}, {"version", report.version}, {"user_id", report.user_id},
-                            {"name", report.name},     {"message", report.message}, {"stack_trace", report.stack_trace}};
+  const ValueMap members = {{"app_id", report.app_id},   {"version", report.version},
+                            {"user_id", report.user_id}, {"name", report.name},
+                            {"message", report.message}, {"stack_trace", report.stack_trace}};
   write_file(path(number), to_json(Value(members), 2));
 }
 

@@ -49,8 +49,6 @@ void CrashReportSystem::set_user_id(const std::string& user_id) {
   engine::service<engine::CrashAgent>().user_id = user_id;
 }
 
-void CrashReportSystem::describe(Class<CrashReportSystem>& c) {
-  KEST_OPERATIONS(c, Init, Release, set_user_id);
-}
+void CrashReportSystem::describe(Class<CrashReportSystem>& c) { KEST_OPERATIONS(c, Init, Release, set_user_id); }
 
 }  // namespace kest

@@ -52,15 +52,23 @@ void Probe::ApplicationException() { wrap(Kind::ApplicationException, "Applicati
 
 void Probe::ArithmeticException() { wrap(Kind::ArithmeticException, "ArithmeticException,", DivideByZero); }
 
-void Probe::NotFiniteNumberException() { wrap(Kind::NotFiniteNumberException, "NotFiniteNumberException,", DivideByZero); }
+void Probe::NotFiniteNumberException() {
+  wrap(Kind::NotFiniteNumberException, "NotFiniteNumberException,", DivideByZero);
+}
 
-void Probe::MemberAccessException() { wrap(Kind::MemberAccessException, "MemberAccessException,", MissingMemberException); }
+void Probe::MemberAccessException() {
+  wrap(Kind::MemberAccessException, "MemberAccessException,", MissingMemberException);
+}
 
-void Probe::MethodAccessException() { wrap(Kind::MethodAccessException, "MethodAccessException,", MissingMethodException); }
+void Probe::MethodAccessException() {
+  wrap(Kind::MethodAccessException, "MethodAccessException,", MissingMethodException);
+}
 
 void Probe::FieldAccessException() { wrap(Kind::FieldAccessException, "FieldAccessException,", MissingFieldException); }
 
-void Probe::DirectoryNotFoundException() { wrap(Kind::DirectoryNotFoundException, "DirectoryNotFoundException, ", IOException); }
+void Probe::DirectoryNotFoundException() {
+  wrap(Kind::DirectoryNotFoundException, "DirectoryNotFoundException, ", IOException);
+}
 
 void Probe::DriveNotFoundException() { wrap(Kind::DriveNotFoundException, "DriveNotFoundException, ", IOException); }
 
@@ -145,7 +153,13 @@ void Probe::StackOverflow() {
 }
 
 void Probe::describe(Class<Probe>& c) {
-  KEST_OPERATIONS(c, NormalException, NormalSystemException, ApplicationException, ArgumentException, FormatException, MemberAccessException, MethodAccessException, FieldAccessException, MissingMethodException, MissingMemberException, MissingFieldException, IndexOutOfRangeException, ArrayTypeMismatchException, RankException, IOException, DirectoryNotFoundException, DriveNotFoundException, EndOfStreamException, FileLoadException, FileNotFoundException, PathTooLongException, PipeException, ArithmeticException, NotFiniteNumberException, DivideByZero, OverflowException, NRE, InvalidCastException, InvalidOperationException, OutOfMemory, StackOverflow, NullArgument);
+  KEST_OPERATIONS(c, NormalException, NormalSystemException, ApplicationException, ArgumentException, FormatException,
+                  MemberAccessException, MethodAccessException, FieldAccessException, MissingMethodException,
+                  MissingMemberException, MissingFieldException, IndexOutOfRangeException, ArrayTypeMismatchException,
+                  RankException, IOException, DirectoryNotFoundException, DriveNotFoundException, EndOfStreamException,
+                  FileLoadException, FileNotFoundException, PathTooLongException, PipeException, ArithmeticException,
+                  NotFiniteNumberException, DivideByZero, OverflowException, NRE, InvalidCastException,
+                  InvalidOperationException, OutOfMemory, StackOverflow, NullArgument);
 }
 
 }  // namespace kest

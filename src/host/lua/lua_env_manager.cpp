@@ -51,7 +51,8 @@ void LuaEnvManager::Init() {
   // One seed gives one fight, also where a script rolls the dice.
   luaenv_->globals().call("math.randomseed", engine::Random::range(0, std::numeric_limits<std::int32_t>::max()));
   if (InitConf::isinner()) luaenv_->add_loader(&load_loose);
-  luaenv_->add_loader([self = Handle<LuaEnvManager>(this)](std::string_view name) { return self->load_packaged(name); });
+  luaenv_->add_loader(
+      [self = Handle<LuaEnvManager>(this)](std::string_view name) { return self->load_packaged(name); });
 }
 
 void LuaEnvManager::Update() {

@@ -24,9 +24,7 @@ lua::Function LuaUIManager::script_function(std::string_view name) {
   return LuaEnvManager::Global().required_function("UIManager." + std::string(name));
 }
 
-void LuaUIManager::open_ui(int panel_id, const Value& state) {
-  call("open_ui", panel_id, state);
-}
+void LuaUIManager::open_ui(int panel_id, const Value& state) { call("open_ui", panel_id, state); }
 
 void LuaUIManager::end_transition(bool isFrameGC) {
   const double now = engine::Time::precise_real_now();

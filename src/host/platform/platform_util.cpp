@@ -55,8 +55,8 @@ void PlatformUtil::send_SDK_Event(const std::string& eventStr, const std::string
                                   const std::string& paraValue) {
   Console::log("send Event string ==>" + eventStr + "Key = " + paraKey + " value = " + paraValue);
   const std::string plugin = paraKey.empty() ? "AF" : paraKey;
-  const std::string json =
-      to_json(Value(ValueMap{{"key", paraKey}, {"plugName", plugin}, {"eventKey", eventStr}, {"eventValue", paraValue}}));
+  const std::string json = to_json(
+      Value(ValueMap{{"key", paraKey}, {"plugName", plugin}, {"eventKey", eventStr}, {"eventValue", paraValue}}));
   Console::log("send_SDK_Event string==tempStr==>" + json);
   if (GetSDKType() == "oversea") platform().SetReportInfo(json);
 }
@@ -114,8 +114,8 @@ DeviceDataList PlatformUtil::Get_device_info() {
   info.client_version = InitConf::version();
   info.gpu = device.gpu_name;
   info.channel = channel_id;
-  info.cpu = format_text("CPU: {0} - {1} threads - {2} MB", device.processor_type, device.processor_count,
-                         device.memory_mb);
+  info.cpu =
+      format_text("CPU: {0} - {1} threads - {2} MB", device.processor_type, device.processor_count, device.memory_mb);
   info.time_zone = std::to_string(get_timezone_offset() / 3600);
   info.media = platform().GetPropertiesValueSDK("media");
   info.extend = platform().GetDeviceInfoSDK("5");

@@ -45,7 +45,9 @@ std::size_t quoted_length(std::string_view json) {
 
 }  // namespace
 
-bool CommonTool::is_chinese_language_type() { return is_simplified_chinese(setting::Table::get_current_language_type()); }
+bool CommonTool::is_chinese_language_type() {
+  return is_simplified_chinese(setting::Table::get_current_language_type());
+}
 
 bool CommonTool::is_null(const Value& object) {
   const Ref* ref = object.get_if<Ref>();
@@ -161,11 +163,11 @@ std::string CommonTool::JsonFormat(std::string_view json) {
 }
 
 void CommonTool::describe(Class<CommonTool>& c) {
-  KEST_OPERATIONS(c, is_chinese_language_type, get_color_by_rgb, is_null, create_child_game_object,
-                  normalize_transform, get_child_trans, WorldToScreenPoint, ScreenToWorldPoint, ScreenPointToRay,
-                  ScreenToLocalPoint, WorldToLocalPoint, UIWorldToScreenPoint, is_obj_in_screen,
-                  get_touch_obj_by_screen_pos, get_touch_obj_by_screen_pos_2d, BindEventTrigger, AddEventCallback,
-                  ClearEventCallback, GetAnimationClipLength, JsonFormat);
+  KEST_OPERATIONS(c, is_chinese_language_type, get_color_by_rgb, is_null, create_child_game_object, normalize_transform,
+                  get_child_trans, WorldToScreenPoint, ScreenToWorldPoint, ScreenPointToRay, ScreenToLocalPoint,
+                  WorldToLocalPoint, UIWorldToScreenPoint, is_obj_in_screen, get_touch_obj_by_screen_pos,
+                  get_touch_obj_by_screen_pos_2d, BindEventTrigger, AddEventCallback, ClearEventCallback,
+                  GetAnimationClipLength, JsonFormat);
   c.operation("set_gray_mat", &set_gray_mat).defaults(false, false);
   c.operation("ScreenToLocalPoint",
               [](const engine::RectLayout& rect, Vector3 point) { return ScreenToLocalPoint(rect.node(), point); });

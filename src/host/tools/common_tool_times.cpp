@@ -18,7 +18,9 @@ constexpr int kMinute = 60;
 constexpr int kHour = 60 * kMinute;
 constexpr int kDay = 24 * kHour;
 
-std::string fill(Message pattern, const auto&... args) { return format_text(setting::Messages::text(pattern), args...); }
+std::string fill(Message pattern, const auto&... args) {
+  return format_text(setting::Messages::text(pattern), args...);
+}
 
 int round_up(float seconds) { return floor_to_int(std::ceil(seconds)); }
 

@@ -50,6 +50,8 @@ class RunningInstanceBase : public Object {
   // The instance's own layer, and a second one that its camera and lights include.
   virtual std::string layer_name() const { return {}; }
   virtual std::string additive_layer_name() const { return {}; }
+  // Does nothing if the instance has no layer.
+  void move_to_own_layer(engine::Node& node) const;
 
   // Each frame while the instance is current.
   virtual void Update() {}
@@ -84,8 +86,6 @@ class RunningInstanceBase : public Object {
   bool is_shown() const { return _instance_state != EINSTANCE_STATE::NORMAL; }
   // The node at `path` in the loaded scene, or null.
   engine::Node* find_in_scene(std::string_view path) const;
-  // Does nothing if the instance has no layer.
-  void move_to_own_layer(engine::Node& node) const;
   static void set_shadow_distance(std::int32_t distance);
   Routine WaitFrameOnComplete();
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <set>
-#include <vector>
 
 #include "base/ordered_map.h"
 #include "core/instances/running_instance_base.h"
@@ -70,7 +69,8 @@ class RunningInstanceManager final : public TCoreSystem<RunningInstanceManager>,
   void GenerateCurPosIdx(std::int64_t last_pos_idx);
   void enter(const InstancePtr& instance);
   void destroy(const InstancePtr& instance);
-  std::vector<InstancePtr> all_instances() const;
+  // Calls `OnDestroy`; false if that has happened before.
+  static bool retire(const InstancePtr& instance);
   void on_before_change_scene(std::int32_t id, std::int32_t last);
   void on_load_model_succ(std::uint64_t obj_id);
 
@@ -79,6 +79,7 @@ class RunningInstanceManager final : public TCoreSystem<RunningInstanceManager>,
   std::uint64_t _last_instance_id = 0;
   InstancePtr _current_instance;
   InstancePtr _attach_instance;
+  bool is_clearing_attach_ = false;
   OrderedMap<std::uint64_t, InstancePtr> _instance_map;
   std::set<std::int64_t> _pos_idx_map;  // the slots in use
 };

@@ -19,6 +19,11 @@ class Renderer;
 
 class Obj;
 
+template <class T>
+std::vector<Handle<T>> handles_of(const std::vector<T*>& objects) {
+  return {objects.begin(), objects.end()};
+}
+
 // Remembers the components that it has found on and below its node.
 class BehaviourBase : public engine::Behaviour {
  public:

@@ -14,7 +14,7 @@ void Screen::set_resolution(int width, int height, bool full_screen) {
 
 void Screen::describe(Class<Screen>& c) {
   KEST_GETTERS(c, width, height, full_screen);
-  KEST_MEMBERS(c, sleep_timeout, vsync_count);
+  KEST_MEMBERS(c, dpi, sleep_timeout, vsync_count);
   c.operation("set_resolution", &set_resolution).defaults(true);
 }
 

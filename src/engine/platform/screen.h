@@ -17,6 +17,7 @@ class Screen {
   static void set_resolution(int width, int height, bool full_screen = true);
   static bool full_screen() { return full_screen_; }
 
+  static inline float dpi = 96;
   static inline int sleep_timeout = kSystemSleep;  // in seconds
   static inline int vsync_count = 1;
 

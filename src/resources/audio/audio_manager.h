@@ -84,6 +84,7 @@ class AudioManager final : public TCoreSystem<AudioManager>, public IInitializab
   bool is_open_fight_ = true;
   bool is_inited_ = false;
   std::int32_t music_id_ = 0;
+  std::int32_t requested_music_ = 0;      // the track whose bank was asked for last
   std::uint64_t music_request_ = 0;       // changes whenever a track that is still loading must not start
   std::vector<Sound> audio_studio_list_;  // the oldest first
   std::set<std::string> loaded_banks_;

@@ -138,6 +138,7 @@ class SfxEffect : public ComponentRoot {
   void do_register_com_on_load_succ();
   void place_and_bind();
   void set_animator_speed(float speed) const;
+  void restore_speed();
 
   Use use_;
 };

@@ -3,7 +3,10 @@
 #include "base/describe.h"
 #include "base/text.h"
 #include "tables/all_tables.h"
+#include "tables/language_config.h"
 #include "tables/mat_render_info.h"
+#include "tables/settings_extension.h"
+#include "tables/table_loader_system.h"
 
 namespace kest {
 
@@ -19,13 +22,24 @@ namespace {
 using namespace setting;
 
 void describe_table_base() {
-  register_class<Table>();
+  register_classes<void, Table, TableWalk>();
   Class<Table> c;
   KEST_OPERATIONS(c, set_current_language_type, get_current_language_type, LoadTableFromJson, GetTableJson,
                   GetTableJsonByKey, ClearTableData);
   c.operation("LoadTableFromBinary",
               [](std::string_view name, const Bytes& bytes) { Table::LoadTableFromBinary(name, bytes); });
 }
+
+// What `pairs` gives a script: each call yields the next key and row, in the table's order.
+struct TableWalk {
+  ValueMap rows;
+  std::size_t next = 0;
+
+  std::tuple<Value, Value> step(Arguments /*loop_state*/) {
+    return next < rows.size() ? std::tuple<Value, Value>(rows[next++]) : std::tuple<Value, Value>();
+  }
+  static void describe(Class<TableWalk>& c) { c.operation("__call", &TableWalk::step); }
+};
 
 // `pkg[key]` and `data[key]` fetch one row; `pairs(data)` walks them all.
 template <class T>
@@ -37,7 +51,7 @@ void describe_table() {
   c.property("data", [] { return borrow(T::pkg); });
   c.property("Count", [](const T&) { return static_cast<std::int32_t>(T::data.size()); });
   c.operation("Item", [](const T& table, typename T::KeyView key) { return table[key]; });
-  c.operation("entries", [](const T&) { return to_value(T::data); });
+  c.operation("__pairs", [](const T&) { return TableWalk{to_value(T::data).entries()}; });
   c.operation("LoadBinaryTable", [](const Bytes& bytes) { T::LoadBinaryTable(bytes); });
   KEST_OPERATIONS(c, LoadTable, GetTableJson, GetTableJsonByKey);
 }
@@ -94,7 +108,8 @@ void register_table_classes() {
   describe_table_base();
   for_each_table([]<class T>(const T&) { describe_table<T>(); });
   register_classes<void, engine::DeviceLanguage, color::Color_Enum, UIPanelData::UI_PANEL, Messages::EMessageID,
-                   MessagesExtension, MatRenderQueueItem, mat_render_info>();
+                   MessagesExtension, MatRenderQueueItem, mat_render_info, SettingsExtension, LanguageConfig>();
+  register_class<TableLoaderSystem, ICoreSystem>();
   describe_extra_members();
 }
 

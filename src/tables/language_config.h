@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "base/object.h"
 #include "engine/device_language.h"
 
 namespace kest {
@@ -19,6 +20,8 @@ class LanguageConfig {
   static void set_current_language_type(engine::DeviceLanguage language);
   // Resources have one path in every language.
   static std::string change_language_resource_path(std::string path) { return path; }
+
+  static void describe(Class<LanguageConfig>& c);
 };
 
 constexpr bool is_simplified_chinese(engine::DeviceLanguage language) {

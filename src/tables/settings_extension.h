@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "base/object.h"
 #include "tables/fight_tables.h"
 #include "tables/parameter_tables.h"
 
@@ -49,6 +50,8 @@ class SettingsExtension {
   static setting::unit::Row get_unit_data(const setting::unit& table, std::string_view id) { return table[id]; }
   static setting::weapon::Row get_weapon_data(const setting::weapon& table, std::string_view id) { return table[id]; }
   static setting::buff::Row get_buff_data(const setting::buff& table, std::string_view id) { return table[id]; }
+
+  static void describe(Class<SettingsExtension>& c);
 };
 
 }  // namespace kest

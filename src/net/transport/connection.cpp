@@ -1,0 +1,82 @@
+#include "net/transport/connection.h"
+
+#include <asio/io_context.hpp>
+#include <asio/post.hpp>
+
+#include "net/transport/tcp_connector.h"
+
+namespace kest {
+
+using Type = ChannelMessage::Type;
+
+void Connection::open() {
+  asio::post(io_, [self = shared_from_this()] { self->start_connector(); });
+}
+
+void Connection::wait_until_connected_or_ended() {
+  std::unique_lock lock(mutex_);
+  state_changed_.wait(lock, [this] { return state_ >= State::Connected; });
+}
+
+Connection::State Connection::state() const {
+  const std::scoped_lock lock(mutex_);
+  return state_;
+}
+
+void Connection::send(Codec::SendPacket packet) {
+  asio::post(io_, [self = shared_from_this(), packet = std::move(packet)]() mutable {
+    if (self->codec_) self->codec_->TrySend(std::move(packet));
+  });
+}
+
+bool Connection::close() {
+  asio::post(io_, [self = shared_from_this()] {
+    if (const auto connector = std::exchange(self->connector_, nullptr)) connector->Dispose();
+    if (const auto codec = std::exchange(self->codec_, nullptr)) codec->Dispose();
+  });
+  const std::scoped_lock lock(mutex_);
+  return std::exchange(state_, State::Ended) == State::Connected;
+}
+
+void Connection::start_connector() {
+  const auto self = shared_from_this();
+  TcpConnector::Callbacks callbacks{
+      .resolved =
+          [self](const std::string& family) {
+            self->report({Type::DEBUG, 0, "Resolve success, type: " + family});
+            self->enter(State::FirstAttempt);
+          },
+      .attempt_failed = [self] { self->enter(State::Retrying); },
+      .connected = [self](asio::ip::tcp::socket socket) { self->start_codec(std::move(socket)); },
+      .resolve_failed = [self] { self->report({Type::ERR_DNS_SOLVE_FAIL}); },
+      .connect_failed = [self] { self->report({Type::ERR_SOCKET_CONNECT_FAIL}); }};
+  connector_ = std::make_shared<TcpConnector>(io_, settings_.host, settings_.port, settings_.timeout, callbacks);
+  connector_->Start();
+}
+
+void Connection::start_codec(asio::ip::tcp::socket socket) {
+  const auto to_channel = [self = shared_from_this()](ChannelMessage message) { self->report(std::move(message)); };
+  codec_ = std::make_shared<Codec>(std::move(socket), settings_.decode_on_receive, to_channel);
+  enter(State::Connected);
+  if (settings_.need_crypt) {
+    codec_->RecvSeed();
+  } else {
+    codec_->StartReceive();
+  }
+}
+
+void Connection::enter(State state) {
+  const std::scoped_lock lock(mutex_);
+  if (state_ != State::Ended) state_ = state;
+  state_changed_.notify_all();
+}
+
+void Connection::report(ChannelMessage message) {
+  const std::scoped_lock lock(mutex_);
+  if (state_ == State::Ended) return;
+  if (ChannelMessage::IsCritical(message.type_)) state_ = State::Ended;
+  report_(std::move(message));
+  state_changed_.notify_all();
+}
+
+}  // namespace kest

@@ -21,15 +21,6 @@ namespace {
 
 using namespace setting;
 
-void describe_table_base() {
-  register_classes<void, Table, TableWalk>();
-  Class<Table> c;
-  KEST_OPERATIONS(c, set_current_language_type, get_current_language_type, LoadTableFromJson, GetTableJson,
-                  GetTableJsonByKey, ClearTableData);
-  c.operation("LoadTableFromBinary",
-              [](std::string_view name, const Bytes& bytes) { Table::LoadTableFromBinary(name, bytes); });
-}
-
 // What `pairs` gives a script: each call yields the next key and row, in the table's order.
 struct TableWalk {
   ValueMap rows;
@@ -40,6 +31,15 @@ struct TableWalk {
   }
   static void describe(Class<TableWalk>& c) { c.operation("__call", &TableWalk::step); }
 };
+
+void describe_table_base() {
+  register_classes<void, Table, TableWalk>();
+  Class<Table> c;
+  KEST_OPERATIONS(c, set_current_language_type, get_current_language_type, LoadTableFromJson, GetTableJson,
+                  GetTableJsonByKey, ClearTableData);
+  c.operation("LoadTableFromBinary",
+              [](std::string_view name, const Bytes& bytes) { Table::LoadTableFromBinary(name, bytes); });
+}
 
 // `pkg[key]` and `data[key]` fetch one row; `pairs(data)` walks them all.
 template <class T>

@@ -97,6 +97,16 @@ TEST_F(Assets, AnInstanceRefersToItsOwnPartsAndSharesAssets) {
   EXPECT_EQ(turret.manual->text, "Aim first.");
 }
 
+TEST_F(Assets, EveryComponentThatATemplateCanHoldCanBeCloned) {
+  for (const TypeInfo* type : all_types()) {
+    const auto component = create_object<Component>(type->name);
+    if (!component) continue;
+    const auto holder = std::make_shared<Node>();
+    holder->add_component(component);
+    EXPECT_NO_THROW(clone_tree(*holder)) << type->name;
+  }
+}
+
 TEST_F(Assets, ANestedTemplateIsChangedWithoutTouchingItsOriginal) {
   const auto base = bundle_of({});
   const auto other = open(pack::write_zip({{"B/big.prefab", R"({"template": "A/tower.prefab", "Turret": {"power": 9},

@@ -225,13 +225,12 @@ Value DocumentReader::resolve(const Value& value, Node* holder) {
 }
 
 Value DocumentReader::resolve_reference(std::string_view target, Node* holder) const {
+  if (!target.starts_with('.') && !target.starts_with('/')) return to_value(source_(std::string(target)));
+  if (!holder) throw FormatError("only a component can refer to a node");
   const std::size_t colon = target.rfind(':');
-  const std::string path(target.substr(0, colon));
-  const bool is_inner = path.starts_with('.') || path.starts_with('/');
-  if (is_inner && !holder) throw FormatError("only a component can refer to a node");
-  const std::shared_ptr<Object> object = is_inner ? share(node_at(*holder, path)) : source_(path);
-  if (colon == target.npos) return to_value(object);
-  Component* component = find_component(cast<Node>(*object), class_named(target.substr(colon + 1)));
+  const Node& node = node_at(*holder, target.substr(0, colon));
+  if (colon == target.npos) return to_value(node);
+  Component* component = find_component(node, class_named(target.substr(colon + 1)));
   if (!component) throw FormatError(format_text("there is no component {0}", target));
   return to_value(component);
 }

@@ -1,4 +1,5 @@
 #include <functional>
+#include <random>
 
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_baker.h"
@@ -76,12 +77,34 @@ TEST_F(NavigationTest, AnAgentLeadsRoundTheBlockWithoutAllocating) {
   EXPECT_EQ(agent.velocity(), Vector3());
 }
 
+TEST_F(NavigationTest, ClutteredArenasLoadAndSurviveWildQueries) {
+  std::mt19937 random(1);
+  const auto number = [&](float limit) { return std::uniform_real_distribution(-limit, limit)(random); };
+  const auto point = [&](float limit) { return Vector3{number(limit), 0, number(limit)}; };
+  Navigation::remove_mesh(first);
+  for (int arena = 0; arena < 10; ++arena) {
+    NavMeshSource source{.floors = {{{0, -0.5f, 0}, {20, 1, 20}, number(90)}}, .obstacles = {}, .cell_size = 0.25f};
+    for (int i = 0; i < 8; ++i) source.obstacles.push_back({point(9), point(4).with_y(2), number(90)});
+    const NavMeshId id = Navigation::add_mesh(*bake_nav_mesh(source), {});
+    std::vector<Vector3> corners;
+    for (const float limit : {5.0f, 10.0f, 15.0f, 1e6f, 1e18f, 1e38f}) {
+      const Vector3 from = Navigation::nearest_point(point(12), 30).value(), to = point(limit);
+      Navigation::find_path(from, to, corners);
+      for (const Vector3 corner : corners) EXPECT_TRUE(Navigation::nearest_point(corner, 0.01f));
+      EXPECT_TRUE(Navigation::nearest_point(Navigation::raycast(from, to).position, 0.01f)) << limit;
+      Navigation::raycast(to, from);
+    }
+    Navigation::remove_mesh(id);
+  }
+}
+
 TEST_F(NavigationTest, DamagedDataAndHopelessSourcesAreErrors) {
   const std::function<void(NavMeshData&)> damages[] = {
       [](NavMeshData& mesh) { mesh.vertices.resize(6); },
       [](NavMeshData& mesh) { mesh.polygons.clear(); },
       [](NavMeshData& mesh) { mesh.polygons[0] = {0, 1, 2, 3, 4, 5, 6}; },
       [](NavMeshData& mesh) { mesh.polygons.push_back(mesh.polygons[0]); },
+      [](NavMeshData& mesh) { std::swap(mesh.polygons[0][0], mesh.polygons[0][1]); },
       [](NavMeshData& mesh) { mesh.cell_size = NAN; },
   };
   for (const auto& damage : damages) {

@@ -104,6 +104,9 @@ TEST_F(PhysicsTest, RaysGiveTheNearestHitsFirst) {
   EXPECT_TRUE(test::near(hits[0].point, {0, 0, 2.6f}));
   EXPECT_EQ(hits[1].collider, &middle);
   EXPECT_FALSE(Physics::raycast(ray, 2.5f));
+  far.center = {5, 5, 0};
+  EXPECT_EQ(Physics::pick_2d({5.4f, 4.6f}).value().collider, &far);
+  far.center = {};
   far.node().layer = Layers::index("RobotBox");
   EXPECT_NEAR(Physics::raycast(ray, 100, Layers::mask({"RobotBox"})).value().distance, 8.5f, 1e-3f);
 }

@@ -23,12 +23,6 @@ bool loops(const AnimationClip& clip) { return clip.loop && clip.length > 0; }
 
 }  // namespace
 
-int Animator::name_hash(std::string_view name) {
-  std::uint32_t hash = 2166136261u;  // FNV-1a
-  for (const char letter : name) hash = (hash ^ static_cast<std::uint8_t>(letter)) * 16777619u;
-  return static_cast<int>(hash);
-}
-
 bool Animator::has_state(std::string_view state) const { return controller && clip_of(*controller, state); }
 
 void Animator::play(std::string_view state, float offset) { cross_fade(state, 0, offset); }
@@ -173,7 +167,7 @@ void Animator::send(const AnimationEvent& event) {
 }
 
 void Animator::describe(Class<Animator>& c) {
-  KEST_OPERATIONS(c, name_hash, has_state, replay, update, set_float, get_float, set_bool, get_bool);
+  KEST_OPERATIONS(c, has_state, replay, update, set_float, get_float, set_bool, get_bool);
   KEST_GETTERS(c, state, clip, state_length, normalized_time);
   c.operation("play", &Animator::play).defaults(0.0f);
   c.operation("cross_fade", &Animator::cross_fade).defaults(0.0f);

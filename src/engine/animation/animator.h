@@ -27,9 +27,6 @@ struct ClipOverride {
 
 class Animator final : public Behaviour {
  public:
-  // A number that stands for a state's name.
-  static int name_hash(std::string_view name);
-
   std::shared_ptr<AnimatorController> controller;
   std::vector<ClipOverride> overrides;
   float speed = 1;

@@ -54,6 +54,20 @@ void check(bool holds, const NavMeshData& data) {
   if (!holds) throw FormatError("the navigation mesh \"" + data.name + "\" is damaged");
 }
 
+// Clockwise, too. Straight corners are allowed.
+bool is_convex(const std::vector<std::uint16_t>& polygon, const std::vector<std::uint16_t>& vertices) {
+  const auto x = [&](std::size_t vertex) -> std::int64_t { return vertices[3 * vertex]; };
+  const auto z = [&](std::size_t vertex) -> std::int64_t { return vertices[3 * vertex + 2]; };
+  std::uint16_t from = polygon.back();
+  for (const std::uint16_t to : polygon) {
+    for (const std::uint16_t other : polygon) {
+      if ((x(to) - x(from)) * (z(other) - z(from)) > (z(to) - z(from)) * (x(other) - x(from))) return false;
+    }
+    from = to;
+  }
+  return true;
+}
+
 // Detour trusts what it is given.
 void validate(const NavMeshData& data) {
   const std::size_t vertex_count = data.vertices.size() / 3;
@@ -62,6 +76,7 @@ void validate(const NavMeshData& data) {
   check(!data.polygons.empty() && data.polygons.size() <= kMostPolygons, data);
   for (const auto& polygon : data.polygons) {
     check(polygon.size() >= 3 && polygon.size() <= kCorners && std::ranges::max(polygon) < vertex_count, data);
+    check(is_convex(polygon, data.vertices), data);
   }
 }
 
@@ -135,8 +150,10 @@ Vector3 NavMesh::within_bounds(Vector3 point) const {
   return {clamp(point.x, low_.x, high_.x), clamp(point.y, low_.y, high_.y), clamp(point.z, low_.z, high_.z)};
 }
 
-// Most points are over the mesh already, and a narrow search finds those.
+// Arenas stand in a row along x, so the first test turns most of them away. Most points are over the mesh already,
+// and a narrow search finds those.
 std::optional<NavMesh::Spot> NavMesh::nearest(Vector3 point, float max_distance) const {
+  if (point.x < low_.x - max_distance || point.x > high_.x + max_distance) return std::nullopt;
   const float gap = distance(point, within_bounds(point));
   if (!std::isfinite(gap) || !(gap <= max_distance)) return std::nullopt;
   const float reach = std::min(max_distance, distance(low_, high_));
@@ -170,6 +187,7 @@ Vector3 NavMesh::inside(const Spot& spot) const {
 
 NavHit NavMesh::raycast(const Spot& from, Vector3 to) const {
   const Vector3 start = inside(from), end = to - offset_;
+  if (!std::isfinite(distance(start, end))) return {from.position, true};
   dtRaycastHit hit{};
   if (dtStatusFailed(query_->raycast(from.polygon, &start.x, &end.x, &everywhere(), 0, &hit))) {
     return {from.position, true};

@@ -9,6 +9,8 @@
 namespace kest::engine {
 namespace {
 
+constexpr float kFlatSceneDepth = 1000;
+
 std::vector<Collider*> as_list(const Overlaps& found) { return {found.begin(), found.end()}; }
 
 }  // namespace
@@ -38,6 +40,10 @@ std::optional<RayHit> Physics::raycast(Ray ray, float max_distance, LayerMask ma
   return raycast_all(ray, {&hit, 1}, max_distance, mask) > 0 ? std::optional(hit) : std::nullopt;
 }
 
+std::optional<RayHit> Physics::pick_2d(Vector2 point, LayerMask mask) {
+  return raycast({{point.x, point.y, -kFlatSceneDepth}, Vector3::forward}, kInfinity, mask);
+}
+
 int Physics::raycast_all(Ray ray, std::span<RayHit> hits, float max_distance, LayerMask mask) {
   ray.direction = ray.direction.normalized();
   if (ray.direction.is_zero()) return 0;
@@ -57,6 +63,7 @@ int Physics::raycast_all(Ray ray, std::span<RayHit> hits, float max_distance, La
 
 void Physics::describe(Class<Physics>& c) {
   c.operation("raycast", &Physics::raycast).defaults(kInfinity, kAllLayers);
+  c.operation("pick_2d", &Physics::pick_2d).defaults(kAllLayers);
   c.operation("overlap_box", [](Vector3 center, Vector3 half_extents, Quaternion rotation, LayerMask mask) {
      return as_list(overlap_box(center, half_extents, rotation, mask));
    }).defaults(kAllLayers);

@@ -53,6 +53,8 @@ class Physics {
 
   // The nearest hit. A ray does not hit a collider that it starts in.
   static std::optional<RayHit> raycast(Ray ray, float max_distance = kInfinity, LayerMask mask = kAllLayers);
+  // For flat scenes in the x-y plane: the foremost collider that covers the point, seen along +z.
+  static std::optional<RayHit> pick_2d(Vector2 point, LayerMask mask = kAllLayers);
   // Fills the front of `hits` with the nearest hits, nearest first, and gives their number.
   static int raycast_all(Ray ray, std::span<RayHit> hits, float max_distance, LayerMask mask = kAllLayers);
 

@@ -26,6 +26,9 @@ void PropertyBlock::describe(Class<PropertyBlock>& c) {
   c.operation("get_float", &PropertyBlock::get_float).defaults(0.0f);
 }
 
-void Material::describe(Class<Material>& c) { KEST_OPERATIONS(c, copy); }
+void Material::describe(Class<Material>& c) {
+  KEST_OPERATIONS(c, copy);
+  describe_properties(c);
+}
 
 }  // namespace kest::engine

@@ -30,6 +30,15 @@ struct PropertyBlock {
   static void describe(Class<PropertyBlock>& c);
 };
 
+// Scripts get a record as a copy, so a class with `properties` passes these operations through.
+template <class Owner>
+void describe_properties(Class<Owner>& c) {
+  c.operation("get_color", [](const Owner& self, std::string_view key) { return self.properties.get_color(key); });
+  c.operation("get_float", [](const Owner& self, std::string_view key) { return self.properties.get_float(key); });
+  c.operation("set_color", [](Owner& self, const std::string& key, Color to) { self.properties.set_color(key, to); });
+  c.operation("set_float", [](Owner& self, const std::string& key, float to) { self.properties.set_float(key, to); });
+}
+
 class Material : public Asset {
  public:
   Color color = Color::white;

@@ -9,6 +9,9 @@ void Renderer::set_material(std::shared_ptr<Material> material) {
   materials.front() = std::move(material);
 }
 
-void Renderer::describe(Class<Renderer>& c) { c.property("material", &Renderer::material, &Renderer::set_material); }
+void Renderer::describe(Class<Renderer>& c) {
+  c.property("material", &Renderer::material, &Renderer::set_material);
+  describe_properties(c);
+}
 
 }  // namespace kest::engine

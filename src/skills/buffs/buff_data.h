@@ -63,7 +63,6 @@ class BuffData : public ISkillImpacter {
   virtual void undo() {}
 
  private:
-  void announce_end() const;
   Routine leave_list();
 
   Handle<BuffData> copied_from_;

@@ -58,6 +58,9 @@ class Create {
   static std::shared_ptr<Object> create_script(std::string_view script);
   static Object& set_obj_fields(Object& obj, std::string_view param, const ParseAction& parse_action = {});
 
+  // For reports.
+  static std::string field_type_name(const Field& field);
+
   // Null without a row or a fitting class. `uc` finds the skill's clips. The unit has yet to set the skill up.
   static std::shared_ptr<SkillData> create_skill(const SkillInfo& skill_info, const UnitAnimationController& uc);
   // Never null: a condition that cannot be built never holds.

@@ -31,6 +31,4 @@ class BrokenCondition final : public SkillConditionBase {
   bool Check() override { return false; }
 };
 
-void register_skill_conditions();
-
 }  // namespace kest

@@ -54,7 +54,7 @@ class SkillData : public ISkillImpacter {
   std::vector<std::shared_ptr<SkillConditionBase>> addOnConditions;
   std::vector<std::shared_ptr<SkillModifierBase>> skillModifiers;
 
-  // Never null; `Initial` replaces them and fills the maps. The AI prefers the lower priority.
+  // Never null; `Initial` sets them and fills the maps. The AI prefers the lower priority.
   std::shared_ptr<IntStats> priority = std::make_shared<IntStats>();
   std::shared_ptr<FloatStats> rangeMax = std::make_shared<FloatStats>();
   std::shared_ptr<FloatStats> rangeMin = std::make_shared<FloatStats>();
@@ -116,8 +116,6 @@ class SkillData : public ISkillImpacter {
  protected:
   // The timeline has ended with an error, which has been logged.
   virtual void on_timeline_failure() { Deactive(); }
-  // Logs a fault of the skill's row.
-  void report(std::string_view problem) const;
 
  private:
   void set_up_conditions();
@@ -125,7 +123,7 @@ class SkillData : public ISkillImpacter {
   bool record_target();
   Routine run_timeline();
 
-  std::optional<std::int64_t> tested_in_frame_;
+  std::optional<std::int64_t> aimed_in_frame_;
   bool deactivated_ = false;
 };
 

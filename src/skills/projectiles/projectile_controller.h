@@ -16,7 +16,6 @@ class SphereCollider;
 namespace kest {
 
 class ProjectileData;
-class WarningZoneController;
 
 class ProjectileController final : public FightEntity {
  public:
@@ -42,12 +41,13 @@ class ProjectileController final : public FightEntity {
 
  protected:
   void on_update() override;
-  void on_disable() override { On_Destroy(); }
+  void on_disable() override;
 
  private:
   void forget_last_flight();
   void add_colliders();
-  void enlist(engine::Collider& collider);
+  void tear_down();
+  void enlist(engine::Collider& collider, Vector3 center);
   void retire(engine::Collider* collider) const;
 };
 

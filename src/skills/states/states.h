@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "base/enum.h"
@@ -25,10 +26,12 @@ class State : public Object, public IReference {
   // The entry, and in the longer states the whole course; the unit stops it when the state is left.
   virtual Routine OnStart(Handle<State> lastState) = 0;
   virtual void OnUpdate() {}
-  // The exit, done in one step. There is no next state when the unit is being cleared.
-  virtual Routine OnStop(Handle<State> /*nextState*/) { return {}; }
+  // The exit. It is done inside this call, so that it also runs on a model that is no longer active; the routine
+  // that it gives is empty.
+  Routine OnStop(Handle<State> nextState);
+  // There is no next state when the unit is being cleared.
+  virtual void leave(const State* /*nextState*/) {}
   void Clear() override {}
-  void on_out_pool() override {}
 
   // A turn begun under the previous state does not go on into this one.
   void BaseOnStart() const;
@@ -76,7 +79,7 @@ class Skill final : public State {
   using State::Init;
   void Init(UnitController& owner, SkillNeedCast& skillNeedCast);
   Routine OnStart(Handle<State> lastState) override;
-  Routine OnStop(Handle<State> nextState) override;
+  void leave(const State* nextState) override;
   void DeactiveSkill();
 
   // The cast that `caster` is making, or null.
@@ -105,7 +108,7 @@ class Move final : public State {
   void Init(UnitController& owner, UnitController& target);
   Routine OnStart(Handle<State> lastState) override;
   void OnUpdate() override;
-  Routine OnStop(Handle<State> nextState) override;
+  void leave(const State* nextState) override;
 
   // True while there is still a way to go.
   static bool CheckMoveToUnitCondition(const UnitController& moveUnit, const UnitController& target);
@@ -174,7 +177,7 @@ class Blow final : public ThrownState {
   using State::Init;
   void Init(UnitController& owner, Quaternion direction, float reach, float peak, ISkillImpacter* source);
   Routine OnStart(Handle<State> lastState) override;
-  Routine OnStop(Handle<State> nextState) override;
+  void leave(const State* nextState) override;
 
   // How far `victim` is through a blow; nothing if it is in another state.
   static std::optional<BlowPhrase> phrase_of(const UnitController& victim);
@@ -193,7 +196,7 @@ class GrabAttacked final : public State {
   using State::Init;
   void Init(UnitController& owner, std::string clip);
   Routine OnStart(Handle<State> lastState) override;
-  Routine OnStop(Handle<State> nextState) override;
+  void leave(const State* nextState) override;
 };
 
 }  // namespace kest

@@ -61,6 +61,7 @@ class WarningZoneController : public Entity {
   void on_update() override;
 
  private:
+  void use_collider(bool box, Vector3 center);
   void RecalculateSpeed();
   void ResizeCollider();
 
@@ -88,6 +89,8 @@ class FollowUnitWarningZone final : public WarningZoneController {
 
  private:
   void reposition();
+
+  bool clock_is_borrowed_ = true;
 };
 
 // Rides on a projectile, and goes with it.

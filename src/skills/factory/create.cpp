@@ -68,8 +68,8 @@ void Create::ProjectileAccordingToCaster(const ProjectileParameter& projectilePa
 WarningZoneController& Create::WarningZoneFollowUnit(Vector3 offset, Quaternion castRotation, Vector3 center,
                                                      Quaternion colliderRotation, Vector3 size, UnitController& caster,
                                                      float countDown, std::optional<bool> isProjectileWarningZone) {
-  auto& zone =
-      follow_unit("WarningZoneCube", offset, castRotation, colliderRotation, caster, countDown, isProjectileWarningZone);
+  auto& zone = follow_unit("WarningZoneCube", offset, castRotation, colliderRotation, caster, countDown,
+                           isProjectileWarningZone);
   zone.InitialBoxCollider(center, size);
   return zone;
 }

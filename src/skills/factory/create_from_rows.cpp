@@ -132,8 +132,8 @@ class Properties {
   T get(int id) const {
     const Value value = obj_.data_COM()->get_property(id);
     if (const T* stored = value.get_if<T>()) return *stored;
-    throw CastError(format_text("property {0} of a fighter is {1}, not {2}", id, value.kind_name(),
-                                Value(T{}).kind_name()));
+    throw CastError(
+        format_text("property {0} of a fighter is {1}, not {2}", id, value.kind_name(), Value(T{}).kind_name()));
   }
   float whole(int id) const { return static_cast<float>(get<std::int32_t>(id)); }
 

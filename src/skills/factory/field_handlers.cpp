@@ -106,7 +106,8 @@ std::optional<UnitBoolStatsParameter> flag_key_in(std::string_view text) {
 template <class Enum>
 Enum buff_enumerator(const Cell& cell, std::string_view name) {
   const auto found = parse_enum<Enum>(name);
-  if (!found) KestLog::err_format("[Create](create_buff) @{0} error! @{1} @{2}", cell.class_name(), cell.type(), cell.text);
+  if (!found)
+    KestLog::err_format("[Create](create_buff) @{0} error! @{1} @{2}", cell.class_name(), cell.type(), cell.text);
   return found.value_or(Enum{});
 }
 

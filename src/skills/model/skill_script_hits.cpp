@@ -100,7 +100,9 @@ bool SkillScript::choose_standing_victim(const HitVolume& volume, const ImpactPa
   return choose_victim_if(volume, impact, true);
 }
 
-UnitController* SkillScript::victim() const { return casting() && is_in_fight(grabTarget) ? grabTarget.get() : nullptr; }
+UnitController* SkillScript::victim() const {
+  return casting() && is_in_fight(grabTarget) ? grabTarget.get() : nullptr;
+}
 
 void SkillScript::grab(std::string_view victim_clip, float glide_time) {
   hold_victim();

@@ -2,12 +2,18 @@
 
 #include "base/describe.h"
 #include "core/events/event_system.h"
+#include "core/instances/running_instance_manager.h"
+#include "core/objects/obj_manager.h"
 #include "core/scene_manager.h"
 #include "core/systems/system_manager.h"
 #include "core/timers/timer_mng.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
 #include "host/lua/lua_ui_manager.h"
+#include "resources/audio/audio_manager.h"
+#include "resources/effects/sfx_effect_manager.h"
+#include "resources/hud/hud_font_manager.h"
+#include "resources/quality/lod_manager.h"
 #include "resources/resource_loader.h"
 #include "resources/resource_util.h"
 #include "tables/table_loader_system.h"
@@ -51,12 +57,12 @@ void declare_core_systems() {
       first_pass<EventSystem>(),
       first_pass<ResourceUtil>(),
       first_pass<TimerMng>(),
-      // first_pass<AudioManager>(),
-      // first_pass<RunningInstanceManager>(),
-      // first_pass<HudFontManager>(),
-      // first_pass<LodManager>(),
-      // first_pass<ObjManager>(),
-      // first_pass<SfxEffectManager>(),
+      first_pass<AudioManager>(),
+      first_pass<RunningInstanceManager>(),
+      first_pass<HudFontManager>(),
+      first_pass<LodManager>(),
+      first_pass<ObjManager>(),
+      first_pass<SfxEffectManager>(),
       first_pass<LuaEnvManager>(),
       second_pass<LuaObjManager>(),
       second_pass<LuaUIManager>(),

@@ -7,6 +7,7 @@
 #include "core/events/x_event_system.h"
 #include "core/global.h"
 #include "core/kest_log.h"
+#include "core/objects/classes.h"
 #include "core/pools/reference_pool.h"
 #include "core/scene_manager.h"
 #include "core/startup/kest_init.h"
@@ -32,6 +33,7 @@ void register_core_classes() {
   register_class<SceneManager, ICoreSystem>();
   register_classes<void, FileTools, HashUtils, ReflectionUtils, Utils, Util, UtilsM>();
   register_classes<void, ReferencePool, ReferencePoolInfo, TimeRecord, TimeRecordHandle>();
+  register_object_classes();
 }
 
 }  // namespace kest

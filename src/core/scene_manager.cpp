@@ -58,7 +58,7 @@ Routine SceneManager::change_scene_co(int id) {
   current_scene_type_ = row->sceneType;
   co_await load_scene();
   after_change_scene();
-  // tell<AudioManager>(&AudioManager::play_scene_music, row->sceneMusic);
+  tell<AudioManager>(&AudioManager::play_scene_music, row->sceneMusic);
 }
 
 Routine SceneManager::load_scene() {
@@ -79,15 +79,15 @@ void SceneManager::before_change_scene() {
   camera_root_.reset();
   smooth_path_.reset();
   guarded([this] { EventMng::dispatch<BeforeChangeScene>(current_scene_id_, last_scene_id_); });
-  // tell<ObjManager>(&ObjManager::before_change_scene);
-  // tell<SfxEffectManager>(&SfxEffectManager::before_change_scene);
-  // tell<LodManager>(&LodManager::before_change_scene);
+  tell<ObjManager>(&ObjManager::before_change_scene);
+  tell<SfxEffectManager>(&SfxEffectManager::before_change_scene);
+  tell<LodManager>(&LodManager::before_change_scene);
   ReferencePool::ClearAll();
   tell<ResourceLoader>(&ResourceLoader::clear_pool_cache);
 }
 
 void SceneManager::after_change_scene() {
-  // tell<LodManager>(&LodManager::after_change_scene);
+  tell<LodManager>(&LodManager::after_change_scene);
   guarded([this] { EventMng::dispatch<AfterChangeScene>(current_scene_id_, last_scene_id_); });
   if (in_main_city()) {
     open_panel(Panel::MainViewPanel);

@@ -11,6 +11,7 @@
 #include "engine/node.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/pipeline.h"
 #include "engine/render/renderer.h"
 #include "engine/render/settings.h"
 #include "engine/render/volume.h"
@@ -24,8 +25,8 @@ void register_world_classes() {
   register_class<Animator, Behaviour>();
 
   register_classes<void, PropertyBlock, Shape, LightKind, RangeMode, MinMaxCurve, PostEffect, AmbientMode, FogMode,
-                   ReflectionMode, RenderSettings, QualitySettings, Shader>();
-  register_class<Material, Asset>();
+                   ReflectionMode, RenderSettings, QualitySettings, Shader, RenderPipeline>();
+  register_classes<Asset, Material, RenderFeature>();
   register_classes<Component, Renderer, Light, Volume>();
   register_classes<Renderer, MeshRenderer, SpriteRenderer, ParticleRenderer>();
   register_class<ParticleSystem, Behaviour>();

@@ -189,7 +189,6 @@ bool RunningInstanceManager::IsFightInstActive() const {
 }
 
 void RunningInstanceManager::describe(Class<RunningInstanceManager>& c) {
-  KEST_GETTERS(c, Instance);
   KEST_OPERATIONS(c, AddInstance, GetNextPosIdx, ChangeToAttachInstance, clear_attach_inst, DestroyInstance,
                   DestroyAllBattleInstances, GetInstance, GetCurrentInstance, GetAttachInstance, GetVirtualInstance,
                   GetLastInstanceId, IsVirtualInstanceActive, IsFightInstActive, IsAttachInstanceActive);

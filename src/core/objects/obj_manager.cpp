@@ -104,7 +104,6 @@ void ObjManager::process_add() {
 }
 
 void ObjManager::describe(Class<ObjManager>& c) {
-  KEST_GETTERS(c, Instance);
   KEST_OPERATIONS(c, create_obj, add_obj, get_obj, get_obj_map, remove_obj, remove_all_objs, before_change_scene,
                   Update, FixedUpdate);
   c.operation("create_client_obj", &ObjManager::create_client_obj).defaults(nullptr);

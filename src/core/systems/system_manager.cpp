@@ -126,7 +126,7 @@ void SystemManager::OnApplicationPause(bool paused) {
 }
 
 void SystemManager::BtnClickCallBack(const engine::PointerEvent& event) {
-  // if (const auto audio = AudioManager::Instance()) audio->player_ui_click_audio();
+  if (const auto audio = AudioManager::Instance()) audio->player_ui_click_audio();
   if (const auto ui = LuaUIManager::Instance()) ui->show_click_effect({event.position.x, event.position.y, 0});
 }
 

@@ -218,7 +218,6 @@ void AudioManager::Update() {
 }
 
 void AudioManager::describe(Class<AudioManager>& c) {
-  KEST_GETTERS(c, Instance);
   KEST_MEMBERS(c, is_open_, is_running_);
   KEST_OPERATIONS(c, can_use, is_use_audio_studio, get_audio_path, get_bank_path, get_banks, unload_bank,
                   play_audio_not_overlay, play_ui_open_audio, player_ui_click_audio, player_fighting_audio,

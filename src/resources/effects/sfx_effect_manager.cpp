@@ -106,7 +106,6 @@ void SfxEffectManager::describe(Class<SfxEffectManager>& c) {
   using Self = SfxEffectManager;
   using Name = std::string_view;
   using Call = const Callback&;
-  KEST_GETTERS(c, Instance);
   KEST_OPERATIONS(c, create_go_sfx, get_sfx, add_sfx, remove_obj, do_remove_obj, remove_all_sfx, remove_all_battle_sfx,
                   before_change_scene, play_change_speed, Update);
   c.operation("create_battle_sfx", overload<Host, std::int32_t, Target, Call, Call>(&Self::create_battle_sfx))

@@ -11,9 +11,6 @@ void HudFontManager::ShowHudFont(Handle<UnitController> uc, AttachPointEnum atta
   LuaUIManager::Instance()->show_hud_font(HudFontChunk{std::move(uc), attach_point, std::move(desc), color});
 }
 
-void HudFontManager::describe(Class<HudFontManager>& c) {
-  KEST_GETTERS(c, Instance);
-  KEST_OPERATIONS(c, ShowHudFont);
-}
+void HudFontManager::describe(Class<HudFontManager>& c) { KEST_OPERATIONS(c, ShowHudFont); }
 
 }  // namespace kest

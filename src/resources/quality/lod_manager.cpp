@@ -218,7 +218,7 @@ Routine LodManager::delay_print_screen() {
 }
 
 void LodManager::describe(Class<LodManager>& c) {
-  KEST_GETTERS(c, Instance, current_lod, graphicsDeviceName, resolution_names);
+  KEST_GETTERS(c, current_lod, graphicsDeviceName, resolution_names);
   c.property("resolutions_", &LodManager::resolutions);
   KEST_OPERATIONS(c, judge_client_lod, judge_by_memory, judge_by_cpu, judge_by_gpu, save_lod, apply_lod_setting,
                   change_resolution_by_lod, before_change_scene, after_change_scene, delay_print_screen);

@@ -7,6 +7,7 @@
 #include "core/scene_manager.h"
 #include "core/systems/system_manager.h"
 #include "core/timers/timer_mng.h"
+#include "host/http_dloader.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
 #include "host/lua/lua_ui_manager.h"
@@ -48,7 +49,7 @@ void declare_core_systems() {
   SystemManager::catalogue().in_passes = {
       first_pass<SceneManager>(),
       // first_pass<FightSystem>(),
-      // first_pass<HttpDLoader>(),
+      first_pass<HttpDLoader>(),
       // first_pass<BfServer>(),
       // first_pass<ClientNet>(),
       // first_pass<RTSMsg>(),

@@ -2,6 +2,7 @@
 
 #include "base/describe.h"
 #include "host/crash/exception_probe.h"
+#include "host/http_dloader.h"
 #include "host/lua/lua_behaviour.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
@@ -14,7 +15,7 @@ namespace kest {
 
 void register_host_classes() {
   using Probe = CrashReportSystem::ExceptionProbe;
-  register_classes<ICoreSystem, LuaEnvManager, LuaObjManager, LuaUIManager>();
+  register_classes<ICoreSystem, HttpDLoader, LuaEnvManager, LuaObjManager, LuaUIManager>();
   register_classes<void, PlatformUtil, DeviceDataList, CommonTool, CalendarTime, Probe, Probe::ExceptionType>();
   register_class<LuaBehaviour, engine::Behaviour>();
   register_class<MessageHandler, engine::Component>();

@@ -9,6 +9,7 @@
 #include "launch/assembly_loader.h"
 #include "launch/init_conf.h"
 #include "launch/start_up.h"
+#include "updater/patch_stage.h"
 
 namespace kest {
 namespace {
@@ -43,7 +44,10 @@ void InitGame::on_start() {
   start_routine(as_start_up(enter_game()));
 }
 
-void InitGame::init_stage() { enter_stages_.push_back(std::make_shared<AssemblyLoader>()); }
+void InitGame::init_stage() {
+  if (InitConf::patch_on()) enter_stages_.push_back(std::make_shared<PatchStage>());
+  enter_stages_.push_back(std::make_shared<AssemblyLoader>());
+}
 
 Routine InitGame::enter_game() {
   for (const auto& stage : enter_stages_) {
@@ -52,6 +56,7 @@ Routine InitGame::enter_game() {
     stage->init();
     co_await until([&] { return !running.keepWaiting(); });
   }
+  if (enter_stages_.size() > 1) PatchStage::SetPatchEnd();
   call_script_entry();
 }
 

@@ -25,7 +25,7 @@ struct LaunchText {
   std::string update_fail_title_ = "Update failed";
   std::string update_fail_content_ = "{0} (error {1})";
   std::string program_update_fail_ = "The game's version could not be checked.";
-  std::string res_downloading_text_ = "Downloading... {0}";
+  std::string res_downloading_text_ = "Downloading";
   std::string res_update_fail_ = "The content could not be updated.";
   std::string res_config_phare_error_ = "The update's settings could not be read.";
   std::string res_get_filelist_error_ = "The list of files could not be fetched.";

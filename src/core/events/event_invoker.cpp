@@ -44,9 +44,10 @@ struct EventsBridge {
 };
 
 void add_event_type(TypeInfo& event) {
+  if (event.registered) return;
   event.name = std::string(script_name(event.name));
   event.name_space = "KestEvents";
-  if (!event.registered) add_type(event);
+  add_type(event);
 }
 
 }  // namespace

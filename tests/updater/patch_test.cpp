@@ -1,0 +1,309 @@
+#include "pack/patch.h"
+
+#include <gmock/gmock.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <csignal>
+#include <mutex>
+
+#include "base/files.h"
+#include "base/format.h"
+#include "base/text.h"
+#include "devserver/update_server.h"
+#include "engine/input/touch.h"
+#include "engine/platform/application.h"
+#include "engine/platform/device.h"
+#include "engine/scene.h"
+#include "engine/ui/rect_layout.h"
+#include "engine/ui/text.h"
+#include "launch/init_conf.h"
+#include "launch/version_helper.h"
+#include "support/client_test.h"
+#include "support/packed_content.h"
+#include "support/program.h"
+
+namespace kest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using engine::Reachability;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::UnorderedElementsAre;
+
+constexpr const char* kScripts = "qv_batched_lua.bundle";
+constexpr const char* kManifest = "qv_0_.bundle";
+
+class Patch : public test::ClientTest {
+ protected:
+  ~Patch() override {
+    quit();
+    hold = false;
+  }
+
+  // A patch whose main script announces `word` and a new table row, and with `quits` ends the program there.
+  void publish(const std::string& version, const std::string& word, bool quits = false) {
+    pack::Files source = pack::read_source_tree(KEST_SAMPLE_SOURCE);
+    source["tables/func_para/patched.json"] = R"({"PATCHED": {"Value": "row"}})";
+    source["lua/main.lua"] += "print('" + word + " ' .. Kest.func_para.pkg.PATCHED.Value)\n";
+    if (quits) source["lua/main.lua"] += "Kest.Application.Quit()\n";
+    write_patch(pack::build_package(source), test::sample_package(), {"1.0.0", version, 7, server->url()}, site.path());
+  }
+
+  std::string settings() const {
+    return R"({"patch_on_": true, "check_external_bundle_": true, "version_": "1.0.0", "is_luac_bytes_": true,
+               "patch_port_": 7, "patch_addr_": ")" +
+           server->url() + "\"}";
+  }
+
+  // Another launch on the same data folder, which confirms whatever it is asked.
+  test::Program other_launch() {
+    write_file(data / "initconf.json", settings());
+    return test::Program("kest", {"--headless", "--data", data.path(), "--tap", "Panel/cancel"});
+  }
+
+  bool observe(const httplib::Request& request, httplib::Response& response) {
+    {
+      const std::scoped_lock lock(mutex);
+      requests.push_back(fs::path(request.path).filename());
+    }
+    if (!request.path.ends_with(kScripts)) return false;
+    while (hold) std::this_thread::sleep_for(1ms);
+    if (!cut_short) return false;
+    response.status = 206;
+    response.set_content_provider(1000, "text/plain", [](std::size_t, std::size_t, httplib::DataSink& sink) {
+      return sink.write("half", 4) && false;
+    });
+    return true;
+  }
+
+  std::vector<std::string> take_requests() {
+    const std::scoped_lock lock(mutex);
+    return std::exchange(requests, {});
+  }
+
+  bool was_requested(const std::string& name) {
+    const std::scoped_lock lock(mutex);
+    return std::ranges::count(requests, name) > 0;
+  }
+
+  static std::string shown(const std::string& path) {
+    const engine::Node* node = engine::Scene::current().find(path);
+    return node ? node->get<engine::Text>()->text : "";
+  }
+
+  testing::AssertionResult box_says(const std::string& text) {
+    return wait_until([&] { return contains(shown("bg/content"), text); }) << "; the box says " << shown("bg/content");
+  }
+
+  void tap(const std::string& button) {
+    const engine::Node& node = require(engine::Scene::current().find("Panel/" + button));
+    engine::service<engine::TouchScreen>().tap(node.get<engine::RectLayout>()->screen_center());
+    run_frames(1);
+  }
+
+  void confirm_and_expect_patch() {
+    ASSERT_TRUE(box_says("MB"));
+    tap("cancel");
+    ASSERT_TRUE(wait_until([&] { return log.count("patched row") == 1; }));
+  }
+
+  // Also that nothing is installed.
+  void expect_failure_box() {
+    ASSERT_TRUE(wait_until([&] { return log.take_errors("errorCode") == 1; }));
+    EXPECT_EQ(shown("bg/title"), "Update failed");
+    EXPECT_EQ(VersionHelper::res_version(), "");
+    for (const char* name : {kScripts, kManifest, "filelist.json"}) EXPECT_FALSE(exists(root / name)) << name;
+    for (const auto& entry : fs::directory_iterator(data.path())) EXPECT_EQ(entry.path(), root);
+  }
+
+  void edit(const fs::path& file, std::string_view from, std::string_view to) {
+    ASSERT_THAT(read_file(file), HasSubstr(std::string(from)));
+    write_file(file, replace_all(read_file(file), from, to));
+  }
+
+  test::TempFolder site;
+  const fs::path root = data / "DynamicResBundles";
+  const fs::path program_json = site / "Version/7/program.json";
+  const fs::path filelist_json = site / "Version/7/filelist.json";
+  const fs::path served_scripts = site / "patch/7/patch_1" / kScripts;
+  std::mutex mutex;
+  std::vector<std::string> requests;
+  std::atomic<bool> hold = false;
+  std::atomic<bool> cut_short = false;
+  const devserver::UpdateServer::Hook hook = std::bind_front(&Patch::observe, this);
+  std::optional<devserver::UpdateServer> server{std::in_place, site.path(), 0, hook};
+};
+
+TEST_F(Patch, TakesEffectInTheSameLaunchAndLaterLaunchesFetchOnlyWhatIsNew) {
+  publish("1.0.1", "patched", true);
+  write_file(root / "filelist.json", "an installed list that cannot be read");
+  EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("patched row"));
+  EXPECT_THAT(take_requests(),
+              UnorderedElementsAre("program.json", "filelist.json", kManifest, kScripts,
+                                   "qv_batchedbytesgroup_table.bundle", "qv_batchedbytesgroup_table_binary.bundle"));
+  EXPECT_FALSE(exists(root / "1.0.1_tmp"));
+
+  EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("patched row"));
+  EXPECT_THAT(take_requests(), ElementsAre("program.json"));
+
+  publish("1.0.2", "further", true);
+  EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("further row"));
+  EXPECT_THAT(take_requests(), UnorderedElementsAre("program.json", "filelist.json", kManifest, kScripts));
+}
+
+TEST_F(Patch, ALaunchThatIsKilledAtAnyStepIsFinishedByTheNext) {
+  publish("1.0.1", "patched", true);
+  for (const char* step : {"External json", "resource version", "files count", "2222", "extract_resources"}) {
+    SCOPED_TRACE(step);
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry);
+    test::Program killed = other_launch();
+    ASSERT_TRUE(killed.wait_for_output(step));
+    killed.signal(SIGKILL);
+    killed.wait();
+    EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("patched row"));
+  }
+}
+
+TEST_F(Patch, OffersItsSizeAndShowsProgress) {
+  publish("1.0.1", "patched");
+  // 3 MB more, of which nothing arrives while the rest is done.
+  write_file(served_scripts, std::string(3 << 20, 'x'));
+  write_file(site / "patch/7/patch_1/small", std::string(1 << 20, 'x'));
+  write_file(filelist_json, R"({"bundles": [{"bundle_name_": "qv_batched_lua.bundle", "size_": 3145728},
+                                            {"bundle_name_": "small", "size_": 1048576}]})");
+  hold = true;
+  launch(settings());
+  ASSERT_TRUE(box_says("4MB"));
+  EXPECT_EQ(engine::Scene::current().find("Panel/ok"), nullptr);
+  tap("cancel");
+  EXPECT_TRUE(wait_until([] { return shown("progress/Text").ends_with(":25.00% (1.00MB/4.00MB)"); }));
+  // The fixture now quits in the middle of the transfer.
+}
+
+TEST_F(Patch, EachBadDownloadFailsWithoutHarmAndRetryKeepsTheCompleteCopies) {
+  publish("1.0.1", "patched");
+  const std::string scripts = read_file(served_scripts);
+  const fs::path temporary_copy = root / "1.0.1_tmp" / kScripts;
+  const std::function<void()> faults[] = {
+      [&] { fs::remove(served_scripts); },
+      [&] { cut_short = true; },
+      [&] { write_file(served_scripts, std::string(scripts.size(), 'x')); },
+      [&] { write_file(temporary_copy / "a folder where the file must go", ""); },
+  };
+  launch(settings());
+  for (const auto& fault : faults) {
+    ASSERT_TRUE(box_says("MB"));
+    fault();
+    tap("cancel");
+    expect_failure_box();
+    log.take_errors(kScripts);
+    cut_short = false;
+    write_file(served_scripts, scripts);
+    fs::remove_all(temporary_copy);
+    // A copy of the right length must not pass for complete.
+    write_file(temporary_copy, std::string(scripts.size(), 'y'));
+    take_requests();
+    tap("ok");
+  }
+  confirm_and_expect_patch();
+  EXPECT_THAT(take_requests(), ElementsAre("filelist.json", kScripts));
+}
+
+TEST_F(Patch, EachBadDocumentFailsWithoutHarmAndRetrySucceedsOnceItIsMended) {
+  publish("1.0.1", "patched");
+  const int port = server->port();
+  launch(settings());
+  server.reset();
+  expect_failure_box();
+  server.emplace(site.path(), port, hook);
+
+  const std::tuple<fs::path, const char*, const char*> faults[] = {
+      {program_json, "{", "["},
+      {program_json, "build_version", "other"},
+      {program_json, "1.0.1", "../1.0.1"},
+      {filelist_json, "\"bundles\"", "bundles"},
+      {filelist_json, kScripts, "../../escaped"},
+      {filelist_json, kScripts, "/escaped"},
+      {filelist_json, kScripts, kManifest},
+  };
+  for (const auto& [file, from, to] : faults) {
+    SCOPED_TRACE(to);
+    const std::string sound = read_file(file);
+    edit(file, from, to);
+    tap("ok");
+    expect_failure_box();
+    EXPECT_EQ(log.take_errors(root.string()), 1);
+    write_file(file, sound);
+  }
+  // A second click must not leave two services at work.
+  engine::Node& retry = *engine::Scene::current().find("Panel/ok");
+  engine::service<engine::TouchScreen>().tap(retry.get<engine::RectLayout>()->screen_center());
+  tap("ok");
+  confirm_and_expect_patch();
+  EXPECT_EQ(log.count("repeated address"), 0);
+}
+
+TEST_F(Patch, AnotherProgramVersionStaysOnThePatchScreenAndOffersTheAddress) {
+  write_file(program_json, R"({"build_version": "2.0.0", "resource_version": "", "login_server": "",
+                               "download_url": "https://example.invalid/get"})");
+  launch(settings());
+  ASSERT_TRUE(box_says("2.0.0"));
+  tap("cancel");
+  tap("cancel");
+  run_frames(20);
+  EXPECT_EQ(log.count("https://example.invalid/get"), 1 + 2);
+  EXPECT_THAT(shown("bg/content"), HasSubstr("2.0.0"));
+  EXPECT_FALSE(InitConf::iChangeLogin);
+}
+
+TEST_F(Patch, TheOverrideFilesStandInForBothDocuments) {
+  publish("1.0.1", "patched");
+  edit(program_json, R"("login_server": "")", R"("login_server": "127.0.0.1:9")");
+  fs::rename(program_json, data / "innerupdata.json");
+  fs::rename(filelist_json, data / "ondofilelist.json");
+  launch(settings());
+  confirm_and_expect_patch();
+  EXPECT_FALSE(was_requested("program.json") || was_requested("filelist.json"));
+  EXPECT_FALSE(exists(root / "filelist.json"));
+  EXPECT_EQ(InitConf::LoginServerHot, "127.0.0.1:9");
+  lua("Kest.HttpDLoader.Instance:HttpDowdloader(function(ok, text) fetched = ok and text end)");
+  EXPECT_THAT(lua("return fetched").as<std::string>(), HasSubstr("127.0.0.1:9"));
+}
+
+TEST_F(Patch, CarrierDataStopsADownloadUnlessItWasConfirmedThere) {
+  Reachability& network = engine::Device::current().reachability;
+  publish("1.0.1", "patched");
+  hold = true;
+  launch(settings());
+  ASSERT_TRUE(box_says("MB"));
+  tap("cancel");
+  ASSERT_TRUE(wait_until([&] { return was_requested(kScripts); }));
+  network = Reachability::Carrier;
+  run_frames(2);
+  hold = false;
+  EXPECT_FALSE(wait_until([&] { return exists(root / kScripts); }, 0.5));
+
+  network = Reachability::LocalNetwork;
+  ASSERT_TRUE(box_says("MB"));
+  network = Reachability::Carrier;
+  confirm_and_expect_patch();
+}
+
+TEST_F(Patch, ScriptsFetchTheVersionTextOrTheReasonForItsAbsence) {
+  start(replace_all(settings(), "\"patch_on_\": true", "\"patch_on_\": false"));
+  const auto fetch = [&] {
+    lua("fetched = nil; Kest.HttpDLoader.Instance:HttpDowdloader(function(ok, text) fetched = tostring(ok) .. ' ' .. "
+        "text end)");
+    EXPECT_TRUE(wait_until([] { return !lua("return fetched").is_nil(); }));
+    return lua("return fetched").as<std::string>();
+  };
+  EXPECT_EQ(fetch(), "false HTTP status 404");
+  write_file(program_json, "any text");
+  EXPECT_EQ(fetch(), "true any text");
+}
+
+}  // namespace
+}  // namespace kest

@@ -5,6 +5,7 @@ ObjManager.__index = ObjManager
 ObjManager.instance = setmetatable({ records = {} }, ObjManager)
 
 function ObjManager:start()
+  Kest.LuaObjManager.lua_add_handle_ = function(obj) return self:add(obj) end
   Kest.LuaObjManager.lua_remove_handle_ = function(server_id) self:remove(server_id) end
 end
 

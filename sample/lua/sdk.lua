@@ -32,6 +32,7 @@ function sdk.login(done)
   waiting.loginCallback = function(json)
     if not succeeded(json) then return done() end
     local account = text_member(json, "account")
+    Kest.CrashReportSystem.Instance:set_user_id(account)
     done(account, text_member(json, "token"))
   end
   PlatformUtil.Login_SDK()

@@ -7,6 +7,7 @@
 #include "core/scene_manager.h"
 #include "core/systems/system_manager.h"
 #include "core/timers/timer_mng.h"
+#include "host/crash/crash_report_system.h"
 #include "host/http_dloader.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
@@ -54,7 +55,7 @@ void declare_core_systems() {
       // first_pass<ClientNet>(),
       // first_pass<RTSMsg>(),
       // first_pass<SceneMsg>(),
-      // first_pass<CrashReportSystem>(),
+      first_pass<CrashReportSystem>(),
       first_pass<EventSystem>(),
       first_pass<ResourceUtil>(),
       first_pass<TimerMng>(),

@@ -22,9 +22,11 @@ function Panel:close()
   UIManager.instance:close_ui(self.id)
 end
 
--- The node of that name, or at that path, within the panel.
+-- What the panel's UIContainer lists under that key; else the node of that name, or at that path.
 function Panel:part(name)
-  return assert(Kest.CommonTool.get_child_trans(self.node, name), self.template .. " has no part " .. name)
+  local container = self.node:get(Kest.UIContainer)
+  local part = container and container.values[name] or Kest.CommonTool.get_child_trans(self.node, name)
+  return assert(part, self.template .. " has no part " .. name)
 end
 
 function Panel:set_text(name, text)

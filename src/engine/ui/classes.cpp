@@ -10,12 +10,14 @@
 #include "engine/ui/rect_layout.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/video_player.h"
 
 namespace kest::engine {
 
 void register_interface_classes() {
   register_classes<void, UiVertex, PointerEventKind, PointerEvent, SwipeDirection, Gesture>();
-  register_classes<Component, RectLayout, Graphic, MeshEffect, LayoutGroup, Slider, Button, EventTrigger>();
+  register_classes<Component, RectLayout, Graphic, MeshEffect, LayoutGroup, Slider, Button, EventTrigger,
+                   VideoPlayer>();
   register_classes<Graphic, Image, Text>();
   register_classes<LayoutGroup, GridLayout, LineLayout>();
   register_class<ShadowEffect, MeshEffect>();

@@ -24,8 +24,8 @@ Value LuaObjManager::Invoke(const lua::Table& tb, const std::string& func, const
 
 void LuaObjManager::describe(Class<LuaObjManager>& c) {
   KEST_GETTERS(c, luaenv, lua_ObjManager);
-  KEST_MEMBERS(c, lua_remove_handle_);
-  KEST_OPERATIONS(c, Init, Release, Invoke, remove_obj);
+  KEST_MEMBERS(c, lua_add_handle_, lua_remove_handle_);
+  KEST_OPERATIONS(c, Init, Release, Invoke, create_obj, remove_obj, get_COM);
 }
 
 }  // namespace kest

@@ -13,6 +13,14 @@ namespace kest {
 namespace {
 
 constexpr double kCollectionPause = 2;  // real seconds
+constexpr std::uint64_t kVirtualTraining = 50;
+
+bool is_unseen_skill(const Value& state) {
+  if (Convert<SkillData>::fit(state) == Fit::No) return false;
+  const Handle<FightManager>& fight = state.as<SkillData*>()->fightManager;
+  return fight->running_instance->instance_id == kVirtualTraining ||
+         RunningInstanceManager::Instance()->IsAttachInstanceActive();
+}
 
 }  // namespace
 
@@ -24,7 +32,9 @@ lua::Function LuaUIManager::script_function(std::string_view name) {
   return LuaEnvManager::Global().required_function("UIManager." + std::string(name));
 }
 
-void LuaUIManager::open_ui(int panel_id, const Value& state) { call("open_ui", panel_id, state); }
+void LuaUIManager::open_ui(int panel_id, const Value& state) {
+  if (!is_unseen_skill(state)) call("open_ui", panel_id, state);
+}
 
 void LuaUIManager::end_transition(bool isFrameGC) {
   const double now = engine::Time::precise_real_now();

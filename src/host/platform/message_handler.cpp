@@ -5,7 +5,9 @@
 #include "core/events/events.h"
 #include "engine/console.h"
 #include "engine/node.h"
+#include "engine/time.h"
 #include "host/platform/platform_util.h"
+#include "net/client_net.h"
 
 namespace kest {
 
@@ -18,6 +20,10 @@ void MessageHandler::Receive(const std::string& str) {
   if (name == "initCallback") return PlatformUtil::SetInitValue();
   if (name == "onResume") {
     engine::Console::log("onResume==switch=>" + name);
+    // The pause must not count as the server's silence. During the login the scripts deal with it.
+    if (ClientNet::Instance() && ClientNet::connectingServerType() != ClientNet::ServerType::LoginServer) {
+      return ClientNet::update_ping_reply_time(engine::Time::real_now());
+    }
   } else {
     engine::Console::log("default==switch=>" + name);
   }

@@ -117,6 +117,8 @@ DeviceDataList PlatformUtil::Get_device_info() {
   info.cpu =
       format_text("CPU: {0} - {1} threads - {2} MB", device.processor_type, device.processor_count, device.memory_mb);
   info.time_zone = std::to_string(get_timezone_offset() / 3600);
+  info.recommend_lod = std::to_string(static_cast<int>(LodManager::Instance()->default_lod));
+  info.current_lod = std::to_string(static_cast<int>(LodManager::Instance()->current_lod()));
   info.media = platform().GetPropertiesValueSDK("media");
   info.extend = platform().GetDeviceInfoSDK("5");
   add_sdk_answer(info, platform().GetDeviceInfoSDK("1"));

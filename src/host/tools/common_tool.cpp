@@ -49,6 +49,11 @@ bool CommonTool::is_chinese_language_type() {
   return is_simplified_chinese(setting::Table::get_current_language_type());
 }
 
+void CommonTool::set_language_type(int type) {
+  LanguageConfig::set_current_language_type(type == 0 ? engine::DeviceLanguage::Chinese
+                                                      : engine::DeviceLanguage::English);
+}
+
 bool CommonTool::is_null(const Value& object) {
   const Ref* ref = object.get_if<Ref>();
   return object.is_nil() || (ref && !ref->alive());
@@ -163,11 +168,11 @@ std::string CommonTool::JsonFormat(std::string_view json) {
 }
 
 void CommonTool::describe(Class<CommonTool>& c) {
-  KEST_OPERATIONS(c, is_chinese_language_type, get_color_by_rgb, is_null, create_child_game_object, normalize_transform,
-                  get_child_trans, WorldToScreenPoint, ScreenToWorldPoint, ScreenPointToRay, ScreenToLocalPoint,
-                  WorldToLocalPoint, UIWorldToScreenPoint, is_obj_in_screen, get_touch_obj_by_screen_pos,
-                  get_touch_obj_by_screen_pos_2d, BindEventTrigger, AddEventCallback, ClearEventCallback,
-                  GetAnimationClipLength, JsonFormat);
+  KEST_OPERATIONS(c, is_chinese_language_type, set_language_type, get_color_by_rgb, is_null, create_child_game_object,
+                  normalize_transform, get_child_trans, WorldToScreenPoint, ScreenToWorldPoint, ScreenPointToRay,
+                  ScreenToLocalPoint, WorldToLocalPoint, UIWorldToScreenPoint, is_obj_in_screen,
+                  get_touch_obj_by_screen_pos, get_touch_obj_by_screen_pos_2d, BindEventTrigger, AddEventCallback,
+                  ClearEventCallback, GetAnimationClipLength, JsonFormat);
   c.operation("set_gray_mat", &set_gray_mat).defaults(false, false);
   c.operation("ScreenToLocalPoint",
               [](const engine::RectLayout& rect, Vector3 point) { return ScreenToLocalPoint(rect.node(), point); });

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace kest {
+
+void register_widget_classes();
+
+}  // namespace kest

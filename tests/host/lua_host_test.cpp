@@ -1,0 +1,155 @@
+#include <gmock/gmock.h>
+
+#include "base/files.h"
+#include "engine/scene.h"
+#include "host/lua/lua_env_manager.h"
+#include "host/lua/lua_ui_manager.h"
+#include "resources/resource_loader.h"
+#include "support/client_test.h"
+#include "support/lua_test.h"
+
+namespace kest::test {
+namespace {
+
+using testing::HasSubstr;
+
+class LuaHost : public ClientTest {
+ protected:
+  static std::string error_in(std::string_view code) { return error_of(*LuaEnvManager::luaenv(), code); }
+};
+
+TEST_F(LuaHost, LooseModulesComeFirstAndKeepTheirCase) {
+  write_file(data / "Lua/UI/Panel.lua", "\xEF\xBB\xBFreturn 'loose'");
+  write_file(data / "outside.lua", "return 'outside'");
+  start();
+  EXPECT_EQ(lua("return table.concat({ require 'UI/Panel' }, ' ')"), Value("loose Lua/UI/Panel.lua"));
+  EXPECT_EQ(lua("return select(2, require 'UI/Layers.lua')"), Value("Assets/lua/ui/layers.lua.bytes"));
+  for (const char* code : {"require 'Main.LUA'", "require 'ui.layers'", "require '../outside'"}) {
+    EXPECT_THAT(error_in(code), HasSubstr("not found")) << code;
+  }
+}
+
+TEST_F(LuaHost, AReleaseBuildIgnoresLooseModules) {
+  write_file(data / "Lua/main.lua", "error('loose')");
+  start(R"({"isinner_": false})");
+  EXPECT_EQ(log.count("scripts: awake"), 1);
+}
+
+TEST_F(LuaHost, TicksAtMostOnceInTickTime) {
+  start();
+  // Each tick lets go of the destroyed nodes that scripts hold.
+  const auto frames_to_next_tick = [&] {
+    const std::weak_ptr<engine::Node> node =
+        lua("held = Kest.Node.create('held') held:destroy() return held").as<std::shared_ptr<engine::Node>>();
+    int frames = 0;
+    for (; !node.expired() && frames < 100; ++frames) run_frames(1, 0.3);
+    return frames;
+  };
+  frames_to_next_tick();
+  EXPECT_EQ(frames_to_next_tick(), 4);
+  lua("Kest.LuaEnvManager.TICK_TIME = 2");
+  EXPECT_EQ(frames_to_next_tick(), 7);
+}
+
+TEST_F(LuaHost, ABehaviourCallsWhatItsTableHas) {
+  start();
+  lua(R"(
+    calls, life = {}, { sparse = { update = 1 } }
+    for _, name in ipairs { "awake", "start", "update", "fixedupdate", "lateupdate", "ondestroy" } do
+      life[name] = function() table.insert(calls, name) assert(name ~= "start", "start failed") end
+    end
+    node = Kest.Node.create("scripted")
+    node:add(Kest.LuaBehaviour):BindLuaScript("life")
+    node:add(Kest.LuaBehaviour):BindLuaScript("life.sparse")
+    life.update = nil
+    node:destroy()
+  )");
+  run_frames(2, 0.021);
+  EXPECT_EQ(lua("return table.concat(calls, ' ')"), Value("awake start fixedupdate update ondestroy"));
+  EXPECT_EQ(log.take_errors("start failed"), 1);
+}
+
+TEST_F(LuaHost, InvokeRemembersAMissingFunctionUntilRelease) {
+  start();
+  EXPECT_EQ(error_in(R"(
+    local objects = Kest.LuaObjManager.Instance
+    Hero = { _NAME = "Hero", power = 3, attack = function(self, args) return self.power * args[2], "more" end }
+    assert(objects:Invoke(Hero, "attack", { 1, 5 }) == 15)
+
+    local _, message = pcall(objects.Invoke, objects, Hero, "rest", {})
+    assert(message:find("[LuaObjManager](Invoke) function not find! path: Hero.rest", 1, true))
+    function Hero.rest() end
+    assert(not pcall(objects.Invoke, objects, Hero, "rest", {}))
+    objects:Release()
+    assert(objects:Invoke(Hero, "rest", {}) == nil)
+
+    objects.lua_ObjManager.records[-2] = {}
+    objects:remove_obj(-2)
+    assert(ObjManager.instance:get(-2) == nil)
+    Kest.LuaObjManager.lua_remove_handle_ = nil
+    assert(not pcall(objects.remove_obj, objects, 1))
+  )"),
+            "");
+}
+
+TEST_F(LuaHost, ATransitionsEndCollectsAtMostOnceInTwoSeconds) {
+  start();
+  int collections = 0;
+  ResourceLoader::Instance()->collect_script_garbage = [&] { ++collections; };
+  const auto collects = [&](double seconds_later, bool flag) {
+    run_frames(1, seconds_later);
+    const int before = collections;
+    LuaUIManager::Instance()->end_transition(flag);
+    run_frames(10, 0.001);
+    return collections > before;
+  };
+  run_frames(10);
+  EXPECT_TRUE(collects(3, true));
+  EXPECT_FALSE(collects(1, true));
+  EXPECT_TRUE(collects(1.5, true));
+  EXPECT_FALSE(collects(2.5, false));
+  EXPECT_FALSE(collects(1, true));
+  ResourceLoader::Instance()->collect_script_garbage = nullptr;
+}
+
+TEST_F(LuaHost, TheFacadeChecksWhatTheScriptsAnswer) {
+  start();
+  const auto ui = LuaUIManager::Instance();
+  EXPECT_TRUE(ui->get_uiwnd(1));
+  EXPECT_FALSE(ui->get_uiwnd(3));
+  lua("function UIManager:get_uiwnd() return 1 end function UIManager:is_transition() end UIManager.close_ui = nil");
+  EXPECT_THROW(ui->get_uiwnd(1), CastError);
+  EXPECT_THROW(ui->is_transition(), Error);
+  EXPECT_THROW(ui->close_ui(1), NullError);
+}
+
+TEST_F(LuaHost, TheSampleServesEveryCallAndTidiesUp) {
+  start();
+  const auto shows = [](std::string_view path) { return engine::Scene::current().find(path) != nullptr; };
+  ASSERT_TRUE(run_until([&] { return shows("SignIn/Login"); }));
+  EXPECT_EQ(error_in(R"(
+    local ui, point = Kest.LuaUIManager.Instance, Kest.Vector3(10, 20, 0)
+    ui:show_message(Kest.Messages.EMessageID.FIGHT_BLOCK) ui:show_message(-77) ui:show_click_effect(point)
+    ui:show_newbie_ko() ui:set_newbie_tip(2, point) ui:custom_open_ui_event(1, "data")
+    ui:show_hud_font { uc = Kest.Node.create("fighter"):add(Kest.NodeComponent), desc = "7", color = Kest.Color.white,
+                       font_size = 0, move_speed = 0, fade_time = 0, fade_speed = 0 }
+    ui:refresh_robot_desc { _desc = "fast" }
+    ui:refresh_robot_speed { is_show = true, desc = "run", speed = 2, progress = 0.5, reward_desc = "" }
+    ui:add_robot_boxs { { pos = 1, cnt = 2 } } ui:clear_robot_box(1)
+    ui:set_robot_box_btn_count(3) ui:set_train_data_state("training") ui:fade_out_common_transition()
+    ui:start_transition()
+    assert(ui:is_transition())
+  )"),
+            "");
+  ASSERT_TRUE(run_until([] { return !LuaUIManager::Instance()->is_transition(); }, 1));
+  EXPECT_TRUE(shows("Transition(Clone)") && shows("Notice"));
+
+  LuaUIManager::Instance()->stay_transition();
+  LuaUIManager::Instance()->open_ui(3);
+  run_frames(200);
+  EXPECT_TRUE(shows("MainViewPanel"));
+  EXPECT_FALSE(shows("SignIn") || shows("Transition(Clone)") || shows("Notice"));
+}
+
+}  // namespace
+}  // namespace kest::test

@@ -5,7 +5,6 @@
 namespace kest {
 
 void FightSystem::describe(Class<FightSystem>& c) {
-  c.property("Instance", [] { return Instance(); });
   c.property("is_log_fight", &FightSystem::is_log_fight, &FightSystem::set_is_log_fight);
 }
 

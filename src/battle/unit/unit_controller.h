@@ -234,7 +234,6 @@ class UnitController : public FightEntity {
   void update_skills_and_buffs();
   void stagger_or_block(const ImpactParameter& impact, Quaternion direction, ISkillImpacter& impacter);
   void show_impact(const ImpactParameter& impact, ISkillImpacter& impacter);
-  float modified_damage(float damage, ISkillImpacter& impacter);
   void launch(Vector3 velocity, float horizontal_deceleration, float vertical_deceleration);
   void push_apart_from(const UnitController& other);
 

@@ -65,6 +65,15 @@ float through(const std::vector<DamageHook>& hooks, float damage, ISkillImpacter
   return damage;
 }
 
+// Whole, and at least 1.
+float final_damage(float damage, const UnitController& attacker, const UnitController& victim, ISkillImpacter& source) {
+  damage = through(attacker.OnDoDamageMultiplier, damage, source);
+  damage = through(victim.OnTakeDamageMultiplier, damage, source);
+  damage = damage * attacker.doDamageMultiplier->value * victim.takeDamageMultiplier->value;
+  damage = std::floor(through(victim.OnDamageAbsorb, damage, source));
+  return damage >= 1 ? damage : 1;
+}
+
 void show_number(UnitController& unit, std::string text, Color color, int font_size, int robot_id) {
   const HudFontChunk chunk{.uc = unit,
                            .attach_point = AttachPointEnum::Chest,
@@ -161,7 +170,7 @@ float UnitController::TakeDamage(float impactPct, ISkillImpacter& Impacter, Styl
 
   float damage = raw_damage(attacker, *this, *skill) * impactPct;
   if (styleCfg) damage *= 1 + styleCfg->Buff;
-  damage = modified_damage(damage, Impacter);
+  damage = final_damage(damage, attacker, *this, Impacter);
 
   if (attacker.initialized) attacker.event_manager().Post(XEvent::OnDoDamage, damage, Impacter);
   if (initialized) event_manager().Post(XEvent::OnTakeDamage, damage, Impacter);
@@ -170,16 +179,6 @@ float UnitController::TakeDamage(float impactPct, ISkillImpacter& Impacter, Styl
     if (initialized) show_number(*this, format_text("-{0:f0}", damage), {1, 0, 0, 1}, 90, 0);
   }
   return damage;
-}
-
-// Whole, and at least 1.
-float UnitController::modified_damage(float damage, ISkillImpacter& impacter) {
-  const UnitController& attacker = *impacter.Creater;
-  damage = through(attacker.OnDoDamageMultiplier, damage, impacter);
-  damage = through(OnTakeDamageMultiplier, damage, impacter);
-  damage = damage * attacker.doDamageMultiplier->value * takeDamageMultiplier->value;
-  damage = std::floor(through(OnDamageAbsorb, damage, impacter));
-  return damage >= 1 ? damage : 1;
 }
 
 void UnitController::SetHealth(float amount, UnitController* setter) {

@@ -1,6 +1,8 @@
 #include "app/systems.h"
 
 #include "base/describe.h"
+#include "battle/fight_system.h"
+#include "battle/hosts/battle_running_instance.h"
 #include "core/events/event_system.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
@@ -49,7 +51,7 @@ void declare_core_systems() {
   SystemManager::catalogue().with_registry = {system_class<ResourceLoader>(), system_class<TableLoaderSystem>()};
   SystemManager::catalogue().in_passes = {
       first_pass<SceneManager>(),
-      // first_pass<FightSystem>(),
+      first_pass<FightSystem>(),
       first_pass<HttpDLoader>(),
       // first_pass<BfServer>(),
       // first_pass<ClientNet>(),
@@ -69,6 +71,7 @@ void declare_core_systems() {
       second_pass<LuaObjManager>(),
       second_pass<LuaUIManager>(),
   };
+  RunningInstanceManager::host_factories.standard = &make_instance<BattleRunningInstanceBase>;
 }
 
 }  // namespace kest

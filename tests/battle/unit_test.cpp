@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "base/describe.h"
 #include "battle/controllers/unit_collider_controller.h"
 #include "battle/controllers/unit_motion_controllers.h"
 #include "battle/game_manager.h"
@@ -23,6 +26,12 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 const Quaternion kEast = Quaternion::euler(0, 90, 0);
+
+class PlainBuff : public BuffData {
+ public:
+  Routine BuffTimeLine() override { return {}; }
+};
+class DerivedBuff : public PlainBuff {};
 
 class UnitTest : public FightTest {
  protected:
@@ -222,9 +231,9 @@ TEST_F(UnitTest, SlotsFollowPriorityAndAUsedSkillLeavesAFreshCopyCoolingDown) {
 }
 
 TEST_F(UnitTest, TalentsKeepTheirEffectAndRenewedBuffsDoNotStack) {
-  class Tough : public BuffData {};
-  add_rows("buff", R"({"renewed": {"Script": "BuffData", "Duration": 1, "AddMode": 1},
-                       "stacked": {"Script": "BuffData", "Duration": 1}})");
+  register_class<PlainBuff, BuffData>();
+  add_rows("buff", R"({"renewed": {"Script": "PlainBuff", "Duration": 1, "AddMode": 1},
+                       "stacked": {"Script": "PlainBuff", "Duration": 1}})");
   std::vector<float> health_at_start;
   EventMng::add_listener<OnBuffStart>([&](int, const std::string&) {
     health_at_start.push_back(fight().all_units.at(0)->maxHealth->value);
@@ -240,7 +249,8 @@ TEST_F(UnitTest, TalentsKeepTheirEffectAndRenewedBuffsDoNotStack) {
   own->RemoveBuffByTableId("stacked");
   run_seconds(0.6);
   EXPECT_THAT(own->buff, ElementsAre(talent));
-  EXPECT_FALSE(own->HasSameTypeBuff(Tough()));
+  EXPECT_TRUE(own->HasSameTypeBuff(PlainBuff()));
+  EXPECT_FALSE(own->HasSameTypeBuff(DerivedBuff()));
 }
 
 TEST_F(UnitTest, TheAIWalksUpAndCastsOneOfItsBestSkills) {

@@ -17,7 +17,7 @@ template <class T>
 T required_property(const Obj& fighter, int id) {
   try {
     return property_of(fighter, id).as<T>();
-  } catch (const CastError& error) {
+  } catch (const Error& error) {
     throw CastError("property " + std::to_string(id) + " of fighter " + std::to_string(fighter.get_server_id()) + ": " +
                     error.what());
   }

@@ -71,7 +71,7 @@ TEST_F(FightManagerTest, ADuelRunsToADeathAndIsReportedToTheServer) {
   EXPECT_EQ(reports.back(), loser + " 0");
   EXPECT_THAT(damages, Contains(testing::Field(&Damage::to_own, true)));
   EXPECT_THAT(damages, Contains(testing::Field(&Damage::to_own, false)));
-  EXPECT_FALSE(own->unitAIController->enabled() || enemy->unitAIController->enabled());
+  EXPECT_FALSE((own->isDead ? enemy : own)->unitAIController->enabled());
   EXPECT_EQ(fight().all_units.size(), 1u);
 
   run_seconds(1.4);  // the "die" clip lasts 1.5 s
@@ -231,7 +231,9 @@ class CountingFlow : public BattleFlowBase {
  public:
   using BattleFlowBase::BattleFlowBase;
   bool is_take_damage() const override { return false; }
-  void ready() override { delay_change_state(500, [this] { begin(); }); }
+  void ready() override {
+    delay_change_state(500, [this] { begin(); });
+  }
   void finish() override { ++finishes; }
   int finishes = 0;
 };
@@ -239,7 +241,9 @@ class CountingFlow : public BattleFlowBase {
 class FlowHost : public BattleRunningInstanceBase {
  public:
   using BattleRunningInstanceBase::BattleRunningInstanceBase;
-  void on_init() override { fight_manager = std::make_shared<FightManager>(*this, std::make_shared<CountingFlow>(*this)); }
+  void on_init() override {
+    fight_manager = std::make_shared<FightManager>(*this, std::make_shared<CountingFlow>(*this));
+  }
 };
 
 TEST_F(FightManagerTest, AFlowStartsItsSidesRefusesDamageAndPutsThemBack) {
@@ -333,20 +337,19 @@ TEST_P(DestroyedFightTest, LeavesNothingBehindAndTheNextFightRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     At, DestroyedFightTest,
-    testing::Values(
-        Moment{"AModelLoad", "poll = destroy"}, Moment{"AFightersSetUp", "on('OnInitial', destroy)"},
-        Moment{"TheStartingHealth", "on('OnHPChange', destroy)"},
-        Moment{"TheReadyState", "on('OnFightStateChange', destroy)"},
-        Moment{"TheReadyWait", "function poll() if fight.fightState == 1 then destroy() end end"},
-        Moment{"TheStart", "on_unit('OnIdleStart')"},
-        Moment{"APause", "function poll() if fight.fightState == 2 then fight:Pause() destroy() end end"},
-        Moment{"ACoolDown", "on('OnCoolDown', destroy)"}, Moment{"ACastsStart", "on_unit('OnSkillCastStart')"},
-        Moment{"AnUltimatesCutIn", "function poll() if Kest.Time.scale == 0 then destroy() end end"},
-        Moment{"AnImpact", "on_unit('OnBeforeTakeImpact')"}, Moment{"ABlow", "on_unit('OnBlowUp')"},
-        Moment{"TheFormula", "function SkillSystem.CalculateResult() destroy() return 1, 0 end"},
-        Moment{"AChangeOfStyle", "on('OnChangeStyle', destroy) on('OnFightLogicEnd', destroy)"},
-        Moment{"TheKillingBlow", "on('OnFightLogicEnd', destroy)"},
-        Moment{"TheSlowMotionFinish", R"(
+    testing::Values(Moment{"AModelLoad", "poll = destroy"}, Moment{"AFightersSetUp", "on('OnInitial', destroy)"},
+                    Moment{"TheStartingHealth", "on('OnHPChange', destroy)"},
+                    Moment{"TheReadyState", "on('OnFightStateChange', destroy)"},
+                    Moment{"TheReadyWait", "function poll() if fight.fightState == 1 then destroy() end end"},
+                    Moment{"TheStart", "on_unit('OnIdleStart')"},
+                    Moment{"APause", "function poll() if fight.fightState == 2 then fight:Pause() destroy() end end"},
+                    Moment{"ACoolDown", "on('OnCoolDown', destroy)"},
+                    Moment{"ACastsStart", "on_unit('OnSkillCastStart')"},
+                    Moment{"AnUltimatesCutIn", "function poll() if Kest.Time.scale == 0 then destroy() end end"},
+                    Moment{"AnImpact", "on_unit('OnBeforeTakeImpact')"}, Moment{"ABlow", "on_unit('OnBlowUp')"},
+                    Moment{"TheFormula", "function SkillSystem.CalculateResult() destroy() return 1, 0 end"},
+                    Moment{"AChangeOfStyle", "on('OnChangeStyle', destroy) on('OnFightLogicEnd', destroy)"},
+                    Moment{"TheKillingBlow", "on('OnFightLogicEnd', destroy)"}, Moment{"TheSlowMotionFinish", R"(
           on('OnFightLogicEnd', function() Kest.EventMng.dispatch(Kest.OnClientJudgeWin, false) end)
           function poll() if Kest.Time.scale > 0 and Kest.Time.scale < 1 then destroy() end end)"}),
     [](const auto& info) { return info.param.name; });

@@ -52,7 +52,8 @@ class UnitTest : public FightTest {
   // The ids of the skills that the unit's AI casts in that time.
   std::vector<std::string> casts_of(UnitController& unit, double seconds) {
     auto ids = std::make_shared<std::vector<std::string>>();
-    unit.event_manager().Register(XEvent::OnSkillActive, [ids](SkillData& skill, int) { ids->push_back(skill.skillId); });
+    unit.event_manager().Register(XEvent::OnSkillActive,
+                                  [ids](SkillData& skill, int) { ids->push_back(skill.skillId); });
     unit.ToggleAI(true);
     run_seconds(seconds);
     unit.ToggleAI(false);
@@ -231,13 +232,12 @@ TEST_F(UnitTest, SlotsFollowPriorityAndAUsedSkillLeavesAFreshCopyCoolingDown) {
 }
 
 TEST_F(UnitTest, TalentsKeepTheirEffectAndRenewedBuffsDoNotStack) {
-  register_class<PlainBuff, BuffData>();
+  register_class<PlainBuff, BuffData>("PlainBuff");
   add_rows("buff", R"({"renewed": {"Script": "PlainBuff", "Duration": 1, "AddMode": 1},
                        "stacked": {"Script": "PlainBuff", "Duration": 1}})");
   std::vector<float> health_at_start;
-  EventMng::add_listener<OnBuffStart>([&](int, const std::string&) {
-    health_at_start.push_back(fight().all_units.at(0)->maxHealth->value);
-  });
+  EventMng::add_listener<OnBuffStart>(
+      [&](int, const std::string&) { health_at_start.push_back(fight().all_units.at(0)->maxHealth->value); });
   begin_fight({.talents = {"renewed"}});
   EXPECT_THAT(health_at_start, ElementsAre(1000));
 

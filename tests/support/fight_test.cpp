@@ -87,9 +87,13 @@ void FightTest::add_rows(std::string_view table, std::string_view json) {
 
 void FightTest::add_skill(const std::string& id, const std::string& script, const std::string& param,
                           std::string_view columns) {
-  const Value row = with_defaults(
-      parse_json(columns),
-      {{"Name", id}, {"Script", script}, {"Param", param}, {"Action", "attack1"}, {"Priority", 1}, {"Range", "{0,0}"}});
+  const Value row = with_defaults(parse_json(columns), {{"Name", id},
+                                                        {"Script", script},
+                                                        {"Param", param},
+                                                        {"Action", "attack1"},
+                                                        {"Priority", 1},
+                                                        {"ForbidMoveTime", 1.5},
+                                                        {"Range", "{0,0}"}});
   add_rows("skill_config", to_json(Value(ValueMap{{id, row}})));
 }
 
@@ -114,7 +118,8 @@ void FightTest::end_fight() {
 void FightTest::open_arena(std::uint64_t instance_id) {
   const auto enter = [instance_id] { RunningInstanceManager::Instance()->ChangeToInstance(instance_id); };
   const auto instances = RunningInstanceManager::Instance();
-  host = std::dynamic_pointer_cast<BattleRunningInstanceBase>(instances->CreateInstance(instance_id, kArenaScene, enter));
+  host =
+      std::dynamic_pointer_cast<BattleRunningInstanceBase>(instances->CreateInstance(instance_id, kArenaScene, enter));
   expect(run_until([&] { return host == instances->GetCurrentInstance().get(); }, kLoadSeconds), "no arena");
 }
 
@@ -122,7 +127,9 @@ FightManager::BornMap FightTest::born_map(Side side, const Fighter& fighter) {
   const bool is_own = side == Side::Own;
   FightManager::BornMap map = {
       {Const::PROPERTY_ID_OWNER, is_own ? kPlayerId : std::uint64_t{0}},
-      {Const::PROPERTY_ID_UNITNO, !fighter.unit.empty() ? fighter.unit : is_own ? "blue" : "red"},
+      {Const::PROPERTY_ID_UNITNO, !fighter.unit.empty() ? fighter.unit
+                                  : is_own              ? "blue"
+                                                        : "red"},
       {Const::PROPERTY_ID_CUR_HP, 1000},
       {Const::PROPERTY_ID_HP, 1000},
       {Const::PROPERTY_ID_CUR_ENERGY, 100},
@@ -139,7 +146,8 @@ FightManager::BornMap FightTest::born_map(Side side, const Fighter& fighter) {
       {Const::PROPERTY_ID_SKILLS, skill_list(fighter.skills)},
       {Const::PROPERTY_ID_TALENTS, to_value(fighter.talents)},
   };
-  for (const int id : {Const::PROPERTY_ID_BLOCK, Const::PROPERTY_ID_SLOT, Const::PROPERTY_ID_SEN, Const::PROPERTY_ID_SOL}) {
+  for (const int id :
+       {Const::PROPERTY_ID_BLOCK, Const::PROPERTY_ID_SLOT, Const::PROPERTY_ID_SEN, Const::PROPERTY_ID_SOL}) {
     map.set(id, 0);
   }
   for (int id = Const::PROPERTY_ID_ATKSP1; id <= Const::PROPERTY_ID_DMGSUB; ++id) map.add(id, 0.0f);

@@ -58,7 +58,8 @@ class FightTest : public ClientTest {
 
   // Adds or replaces rows, given in the table's JSON form. A row under a text key gets that key as its `Id`.
   static void add_rows(std::string_view table, std::string_view json);
-  // A `skill_config` row that plays "attack1" (1.7 s) and has no range or cooldown. `columns` is a JSON object.
+  // A `skill_config` row that plays "attack1" (1.7 s), with a `ForbidMoveTime` of 1.5 and no range or cooldown.
+  // `columns` is a JSON object.
   static void add_skill(const std::string& id, const std::string& script, const std::string& param = {},
                         std::string_view columns = "{}");
 

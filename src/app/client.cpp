@@ -57,7 +57,7 @@ Client::Client(ClientOptions options) : options_(std::move(options)) {
   try {
     start();
   } catch (const std::exception& failure) {
-    Application::fail(std::string("cannot start: ") + failure.what());
+    Application::fail(failure.what());
   }
 }
 

@@ -10,7 +10,7 @@ inline Routine as_start_up(Routine steps) {
   try {
     co_await steps;
   } catch (const std::exception& failure) {
-    engine::Application::fail(std::string("cannot start: ") + failure.what());
+    engine::Application::fail(failure.what());
   }
 }
 

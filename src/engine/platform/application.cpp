@@ -61,7 +61,7 @@ std::string Application::version() { return "1.0"; }
 void Application::Quit() { run().exit_status = run().exit_status.value_or(0); }
 
 void Application::fail(std::string_view reason) {
-  if (std::exchange(run().exit_status, 1) != 1) Console::error(reason);
+  if (std::exchange(run().exit_status, 1) != 1) Console::error(std::string("cannot start: ").append(reason));
 }
 
 std::optional<int> Application::exit_status() { return run().exit_status; }

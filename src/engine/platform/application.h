@@ -34,7 +34,7 @@ class Application {
 
   // The program ends after this frame, with status 0.
   static void Quit();
-  // Start-up cannot go on: logs the reason as one error, and the program ends after this frame with status 1.
+  // Start-up cannot go on: logs "cannot start: " and the reason, and the program ends after this frame with status 1.
   // Only the first failure is reported.
   static void fail(std::string_view reason);
   static bool has_failed() { return exit_status() == 1; }

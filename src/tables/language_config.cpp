@@ -4,6 +4,7 @@
 #include "core/kest_log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
+#include "host/platform/platform_util.h"
 #include "tables/translate_lan.h"
 
 namespace kest {
@@ -23,6 +24,7 @@ void LanguageConfig::set_current_language_type(DeviceLanguage language) {
   engine::Preferences::set_int(kPreference, static_cast<std::int32_t>(language));
   setting::Table::set_current_language_type(DeviceLanguage::Chinese);
   setting::TranslateLan::clear_caches();
+  PlatformUtil::OnSwitchLan(is_simplified_chinese(language) ? "zh-CN" : "en");
 }
 
 void LanguageConfig::describe(Class<LanguageConfig>& c) {

@@ -53,6 +53,13 @@ TEST_F(Platform, LoginWaitsForTheSdkAndAnswersArriveWholeButUnlogged) {
   EXPECT_EQ(log.count("secret") + log.count("token"), 0);
 }
 
+TEST_F(Platform, HearsOfEachLanguageSwitch) {
+  Texts codes;
+  answers()["switchLan"] = [&](Arguments code) { return codes.emplace_back(code[0].to_string()); };
+  lua("Kest.CommonTool.set_language_type(0) Kest.CommonTool.set_language_type(5)");
+  EXPECT_THAT(codes, ElementsAre("zh-CN", "en"));
+}
+
 TEST_F(Platform, AFailingCallStaysInTheBridge) {
   answer("joinQQGroup", true);
   lua("Util.OnJoinQQGroup()");

@@ -1,3 +1,4 @@
+#include "base/format.h"
 #include "engine/assets/asset.h"
 #include "engine/camera/camera.h"
 #include "engine/scene.h"
@@ -218,6 +219,39 @@ TEST_F(Widgets, TheTouchBridgeDeliversOnceAndFollowsTheCamera) {
   const auto& cameras = engine::service<engine::GestureRecogniser>().cameras;
   ASSERT_EQ(cameras.size(), 1);
   EXPECT_TRUE(cameras.front() && cameras.front() == engine::Camera::main());
+}
+
+// Passes unless a sanitizer objects or the client stops.
+TEST_F(Widgets, WildArgumentsDoNoHarm) {
+  std::string calls;
+  for (const char* name : {"CommonTool", "TouchInputBridge", "AnchorPoint", "UILongPress", "ButtonTransition",
+                           "TextManager", "TextController", "TextGraditen", "TextOutline", "TweenDirMove",
+                           "UIContainer", "LuaBehaviour", "LuaObjManager", "MessageHandler"}) {
+    for (const TypeInfo* type = find_type(name); type && type->name != "NodeComponent"; type = type->base) {
+      for (const Method& method : type->methods) calls += format_text("try('{0}', '{1}') ", name, method.name);
+    }
+  }
+  lua(R"(
+    local dead = Kest.Node.create("dead")
+    dead:destroy()
+    wild = table.pack(nil, true, 0, -1, 2, math.mininteger, 2^31 - 1, -2^31, 0/0, 1/0, "", "a/\xff", {}, { {} }, note "",
+                      node, dead, Kest.Vector3(0/0, 1/0, 0), Kest.Node)
+    function try(class, operation)
+      local made, self = pcall(node.add, node, Kest[class])
+      self = made and self or class == "AnchorPoint" and Kest.AnchorPoint() or class == "LuaObjManager" and Kest[class].Instance
+      for count = 0, 6 do
+        for _ = 1, count * 40 + 1 do
+          local arguments = { self or nil }
+          for place = self and 2 or 1, count do arguments[place] = wild[math.random(wild.n)] end
+          pcall(Kest[class][operation], table.unpack(arguments, 1, count))
+        end
+      end
+    end
+  )");
+  run_frames(1);
+  lua(calls);
+  EXPECT_TRUE(run_until([frames = 5]() mutable { return --frames == 0; }));
+  log.take_errors("");
 }
 
 }  // namespace

@@ -27,7 +27,10 @@ class StackArguments {
   StackArguments& operator=(const StackArguments&) = delete;
   ~StackArguments() {
     if (lender_) lender_->take_back();
-    std::destroy_n(few_, count_);
+    // Numbers and an emptied reference own nothing, and the destructor's call would show in the time of a short call.
+    for (int i = lender_ ? 1 : 0; i < count_; ++i) {
+      if (!few_[i].is<double>() && !few_[i].is<std::int64_t>()) std::destroy_at(&few_[i]);
+    }
   }
 
   // The whole stack. Once only.

@@ -3,8 +3,8 @@
 #include "base/describe.h"
 #include "core/geometry/math_utils.h"
 #include "engine/console.h"
-#include "engine/input/gestures.h"
 #include "engine/node.h"
+#include "host/widgets/touch_input_bridge.h"
 
 namespace kest {
 
@@ -13,15 +13,14 @@ float MainViewCamera::pixel_ratio_x() { return MathUtils::pixel_ratio_x(); }
 void MainViewCamera::on_start() { vCam = node().get<engine::VirtualCamera>(); }
 
 void MainViewCamera::listen(bool on) {
-  using Kind = engine::GestureKind;
-  for (const auto& [kind, handler] : {std::pair(Kind::TouchStart, &MainViewCamera::on_touch_start),
-                                      std::pair(Kind::TouchDown, &MainViewCamera::on_touch_down),
-                                      std::pair(Kind::TouchUp, &MainViewCamera::on_touch_up)}) {
-    auto& signal = engine::service<engine::GestureRecogniser>().on(kind);
+  using Bridge = TouchInputBridge;
+  for (const auto& [event, handler] : {std::pair(&Bridge::OnTouchStart(), &MainViewCamera::on_touch_start),
+                                       std::pair(&Bridge::OnTouchDown(), &MainViewCamera::on_touch_down),
+                                       std::pair(&Bridge::OnTouchUp(), &MainViewCamera::on_touch_up)}) {
     if (on) {
-      signal.add({this, handler});
+      event->add({this, handler});
     } else {
-      signal.remove({this, handler});
+      event->remove({this, handler});
     }
   }
 }

@@ -74,6 +74,14 @@ TEST_F(StartUp, LooseMainScriptReplacesThePackagedOne) {
   EXPECT_FALSE(Scene::current().find("initLoader/LogRoot"));
 }
 
+TEST_F(StartUp, EveryClickReachesTheScriptsClickEffect) {
+  options.taps = {"SignIn/Login"};
+  launch();
+  ASSERT_TRUE(run_until([] { return KestInit::is_inited(); }));
+  lua("function UIManager:show_click_effect(point) clicked = point.x > 0 and point.z == 0 end");
+  EXPECT_TRUE(run_until([] { return lua("return clicked") == Value(true); }, 5));
+}
+
 TEST_F(StartUp, SecondDriverIsRefusedAndDestroyed) {
   start();
   const Handle<Node> second = Node::create("second");

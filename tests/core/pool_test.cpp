@@ -4,6 +4,7 @@
 #include "core/pools/multi_cache_pool.h"
 #include "core/pools/object_pool.h"
 #include "core/pools/reference_pool.h"
+#include "core/timers/timer_mng.h"
 #include "core/utils/list_extension.h"
 #include "core/utils/tuple.h"
 #include "support/allocations.h"
@@ -81,6 +82,9 @@ TEST_F(Pools, WorksByRunTimeTypeAndRefusesMisuse) {
   EXPECT_EQ(cast<Note>(*record).history, "");
   EXPECT_EQ(ReferencePool::GetAllReferencePoolInfos().at(0).UnusedReferenceCount, 0);
   EXPECT_THROW(ReferencePool::Acquire(find_type("EventCfg")), ArgumentError);
+  const TimerMng running;
+  EXPECT_THROW(ReferencePool::Add(find_type("TimerMng"), 1), ArgumentError);
+  EXPECT_EQ(TimerMng::Instance(), &running);
   EXPECT_THROW(ReferencePool::Acquire(nullptr), ArgumentError);
   EXPECT_THROW(ReferencePool::Release(nullptr), ArgumentError);
   ReferencePool::EnableStrictCheck = true;

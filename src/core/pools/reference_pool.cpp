@@ -9,6 +9,7 @@
 #include "base/lasting.h"
 #include "base/ordered_map.h"
 #include "base/scope_exit.h"
+#include "core/systems/core_system.h"
 #include "engine/engine.h"
 
 namespace kest {
@@ -70,7 +71,8 @@ const TypeInfo& checked(const TypeInfo* type) {
 
 std::shared_ptr<Object> create(const TypeInfo& type) {
   if (!type.make_default || !type.is_object) throw ArgumentError("Reference type is not a non-abstract class type.");
-  auto record = type.make_default().as<std::shared_ptr<Object>>();
+  // Merely constructing a core system would replace the one that is running.
+  auto record = type.is_a(type_of<ICoreSystem>()) ? nullptr : type.make_default().as<std::shared_ptr<Object>>();
   if (!dynamic_cast<IReference*>(record.get()))
     throw ArgumentError(format_text("Reference type '{0}' is invalid.", type.name));
   return record;

@@ -1,5 +1,7 @@
 -- The life of the scripts: the client calls these at start-up, in every frame, and when it quits.
 
+local login = require "login"
+local net = require "net"
 local sdk = require "sdk"
 local tween = require "tween"
 
@@ -7,6 +9,8 @@ local luascript = {}
 
 function luascript.awake()
   sdk.start()
+  net.start()
+  login.start()
   UIManager.instance:start()
   ObjManager.instance:start()
   print("scripts: awake")

@@ -14,6 +14,9 @@
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
 #include "host/lua/lua_ui_manager.h"
+#include "net/bf_server.h"
+#include "net/client_net.h"
+#include "net/rts_msg.h"
 #include "resources/audio/audio_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
 #include "resources/hud/hud_font_manager.h"
@@ -53,9 +56,9 @@ void declare_core_systems() {
       first_pass<SceneManager>(),
       first_pass<FightSystem>(),
       first_pass<HttpDLoader>(),
-      // first_pass<BfServer>(),
-      // first_pass<ClientNet>(),
-      // first_pass<RTSMsg>(),
+      first_pass<BfServer>(),
+      first_pass<ClientNet>(),
+      first_pass<RTSMsg>(),
       // first_pass<SceneMsg>(),
       first_pass<CrashReportSystem>(),
       first_pass<EventSystem>(),

@@ -21,19 +21,8 @@ namespace {
 
 using namespace setting;
 
-// What `pairs` gives a script: each call yields the next key and row, in the table's order.
-struct TableWalk {
-  ValueMap rows;
-  std::size_t next = 0;
-
-  std::tuple<Value, Value> step(Arguments /*loop_state*/) {
-    return next < rows.size() ? std::tuple<Value, Value>(rows[next++]) : std::tuple<Value, Value>();
-  }
-  static void describe(Class<TableWalk>& c) { c.operation("__call", &TableWalk::step); }
-};
-
 void describe_table_base() {
-  register_classes<void, Table, TableWalk>();
+  register_class<Table>();
   Class<Table> c;
   KEST_OPERATIONS(c, set_current_language_type, get_current_language_type, LoadTableFromJson, GetTableJson,
                   GetTableJsonByKey, ClearTableData);
@@ -51,7 +40,7 @@ void describe_table() {
   c.property("data", [] { return borrow(T::pkg); });
   c.property("Count", [](const T&) { return static_cast<std::int32_t>(T::data.size()); });
   c.operation("Item", [](const T& table, typename T::KeyView key) { return table[key]; });
-  c.operation("__pairs", [](const T&) { return TableWalk{to_value(T::data).entries()}; });
+  c.operation("entries", [](const T&) { return to_value(T::data); });
   c.operation("LoadBinaryTable", [](const Bytes& bytes) { T::LoadBinaryTable(bytes); });
   KEST_OPERATIONS(c, LoadTable, GetTableJson, GetTableJsonByKey);
 }

@@ -1,6 +1,7 @@
 -- The login screen.
 
 local Panel = require "ui/panel"
+local login = require "login"
 local sdk = require "sdk"
 
 local SignIn = Panel.derive { template = "SignIn/SignIn", full_screen = true }
@@ -23,8 +24,12 @@ function SignIn:log_in()
   end)
 end
 
-function SignIn:on_account(account, _token)
+function SignIn:on_account(account, token)
   self:show_status("signed in as " .. account)
+  login.begin(account, token, {
+    progress = function(text) self:show_status(text) end,
+    failure = function(reason) self:fail(reason) end,
+  })
 end
 
 function SignIn:fail(reason)

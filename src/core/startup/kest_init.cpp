@@ -12,6 +12,7 @@
 #include "host/lua/lua_env_manager.h"
 #include "launch/init_conf.h"
 #include "launch/start_up.h"
+#include "net/client_net.h"
 #include "tables/language_config.h"
 
 namespace kest {
@@ -54,6 +55,7 @@ void KestInit::init_systems() {
 Routine KestInit::init_all_coroutine() {
   init_systems();
   if (InitConf::open_gm()) show_developer_console();
+  co_await ClientNet::Instance()->load_net_config();
   co_await LuaEnvManager::Instance()->LoadLua();
   if (engine::Application::has_failed()) co_return;
   is_inited_ = true;

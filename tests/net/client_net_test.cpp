@@ -64,7 +64,8 @@ class BothModes : public NetClient, public testing::WithParamInterface<bool> {
   void SetUp() override { log_in(GetParam() ? R"({"net_multi_thread_": true})" : "{}"); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Net, BothModes, testing::Bool(), [](const auto& mode) { return mode.param ? "Threaded" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(Net, BothModes, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "Threaded" : "Plain"; });
 
 TEST_P(BothModes, TheSampleLogsInEntersTheCityAndKeepsPinging) {
   EXPECT_THAT(ids_received(Role::Login), ElementsAre(Protocal::CL_TYPE_LOGIN));
@@ -129,8 +130,8 @@ TEST_P(BothModes, AMessageGoesToTheFirstConsumerThatApplies) {
     net.on(Id.ST_DIALOG_CANCEL, function(message) note("script", message.seqid) end)
     net.on(Id.ST_ITEM_SORT_OUT, function(message) note("script", message.code) end))");
   int serial = 0;
-  for (const Protocal id : {Protocal::ST_TEST, Protocal::ST_TEST1, Protocal::ST_DIALOG_CANCEL, Protocal::ST_ITEM_SORT_OUT,
-                            Protocal::FC_DISCONNECT_DPID, Protocal{60000}}) {
+  for (const Protocal id : {Protocal::ST_TEST, Protocal::ST_TEST1, Protocal::ST_DIALOG_CANCEL,
+                            Protocal::ST_ITEM_SORT_OUT, Protocal::FC_DISCONNECT_DPID, Protocal{60000}}) {
     server.push(Role::Game, raw_body(id, ++serial));
   }
   settle();
@@ -142,7 +143,10 @@ TEST_P(BothModes, AMessageGoesToTheFirstConsumerThatApplies) {
 
 TEST_P(BothModes, AHandlersErrorIsLoggedWithTheIdAndCostsOneMessage) {
   take_notes();
-  lua(R"(require("net").on(Kest.Protocal.ST_CLIENT_GM, function(message) note(assert(tonumber(message.command_str), "no number")) end))");
+  lua(R"(
+    require("net").on(Kest.Protocal.ST_CLIENT_GM, function(message)
+      note(tonumber(message.command_str) or error("no number"))
+    end))");
   for (const char* text : {"1", "x", "3"}) server.push(Role::Game, body_of(ST_CLIENT_GM{text}));
   EXPECT_THAT(notes(2), ElementsAre("1", "3"));
   EXPECT_EQ(log.count("no number"), 1);
@@ -200,9 +204,9 @@ TEST_F(NetClient, PushedValuesKeepTheirKinds) {
   const auto values_for = [](std::uint64_t id) {
     using Index = std::uint16_t;
     using Byte = std::uint8_t;
-    return raw_body(Protocal::ST_SET_VALUE, id, Index{6}, Index{1}, -5, Index{105}, Index{1}, "cut"s, Byte{200}, Byte{2},
-                    "f"s, "a"s, Byte{3}, Byte{4}, Index{2000}, 9, Index{1001}, kPlayerId, Index{1008}, Byte{255},
-                    Index{14}, 1.5f);
+    return raw_body(Protocal::ST_SET_VALUE, id, Index{6}, Index{1}, -5, Index{105}, Index{1}, "cut"s, Byte{200},
+                    Byte{2}, "f"s, "a"s, Byte{3}, Byte{4}, Index{2000}, 9, Index{1001}, kPlayerId, Index{1008},
+                    Byte{255}, Index{14}, 1.5f);
   };
   server.push(Role::Game, values_for(404));
   server.push(Role::Game, values_for(obj->get_server_id()));
@@ -212,7 +216,8 @@ TEST_F(NetClient, PushedValuesKeepTheirKinds) {
   EXPECT_EQ(log.take_errors("change scene error code is : 5"), 1);
 
   const ComponentServerData& data = *obj->data_COM();
-  for (const auto& [index, value] : {std::pair<int, Value>{1, -5}, {2000, 9}, {1001, kPlayerId}, {1008, 255}, {14, 1.5f}}) {
+  for (const auto& [index, value] :
+       {std::pair<int, Value>{1, -5}, {2000, 9}, {1001, kPlayerId}, {1008, 255}, {14, 1.5f}}) {
     EXPECT_EQ(data.get_property(index), value) << index;
   }
   const SkillInfo skill = data.get_property(105).as<std::vector<SkillInfo>>().at(0);

@@ -212,12 +212,15 @@ class NetScripts : public test::EngineTest {
 TEST_F(NetScripts, EveryClassIsConstructedSentAndReadByName) {
   ValueList sent;
   ProtocalConst::SEND = [&](const Value& message) { sent.push_back(message); };
-  const Value resend = scripts.run(R"(return function(name, fields, message)
+  const Value resend = scripts
+                           .run(R"(return function(name, fields, message)
     local values = {}
     for i, field in ipairs(fields) do values[i] = message[field] end
     Kest[name].SEND(table.unpack(values))
     Kest.ProtocalConst.SEND(Kest[name](table.unpack(values)))
-  end)", "test").at(0);
+  end)",
+                                "test")
+                           .at(0);
   for (const auto& entry : ProtocalParse::all()) {
     const Value message = Inventor().record(*entry.type);
     std::vector<std::string> fields;

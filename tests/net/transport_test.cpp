@@ -88,16 +88,17 @@ class Transport : public test::EngineTest, public testing::WithParamInterface<bo
   Handle<RpcChannelMgr> manager = engine::Node::create("net").add<RpcChannelMgr>();
 };
 
-INSTANTIATE_TEST_SUITE_P(Net, Transport, testing::Bool(), [](const auto& mode) { return mode.param ? "Threaded" : "Plain"; });
+INSTANTIATE_TEST_SUITE_P(Net, Transport, testing::Bool(),
+                         [](const auto& mode) { return mode.param ? "Threaded" : "Plain"; });
 
 TEST_P(Transport, FramesArriveInOrderHoweverTheStreamIsCut) {
   connect_without_greeting();
   server.write_bytewise(server.greeting(7));
   server.write_bytewise(text_frame("slow"));
   Bytes together;
-  for (const Bytes& frame : {text_frame("a"), server.frame({}), text_frame("b"),
-                             server.frame(raw_body(Protocal::ST_SNAPSHOT, std::vector<std::int32_t>(50000, 9))),
-                             text_frame("after")}) {
+  for (const Bytes& frame :
+       {text_frame("a"), server.frame({}), text_frame("b"),
+        server.frame(raw_body(Protocal::ST_SNAPSHOT, std::vector<std::int32_t>(50000, 9))), text_frame("after")}) {
     together.insert(together.end(), frame.begin(), frame.end());
   }
   server.write(together);
@@ -132,8 +133,8 @@ TEST_P(Transport, AThousandSendsReachASlowReaderInOrder) {
 
 TEST_P(Transport, WithoutTheCipherThereIsNoGreetingAndLengthsAreChecked) {
   connect_without_greeting(false);
-  server.write(Bytes{3, 0, 0, 0, 3, 0, 0, 0});                          // carries nothing
-  server.write(Bytes{10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 70, 0});      // the second length is not looked at
+  server.write(Bytes{3, 0, 0, 0, 3, 0, 0, 0});                           // carries nothing
+  server.write(Bytes{10, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 70, 0});       // the second length is not looked at
   server.write(server.frame(Bytes(kMaxPacketLen - HEADER_SIZE, 0xFF)));  // the longest
   server.write(Bytes{0xF7, 0xFF, 0x09, 0, 0xF7, 0xFF, 0x09, 0});         // one byte longer
   EXPECT_THAT(next_events(4), ElementsAre("connected", "ST_BF_PING 2", "65535 655342", "ERR_SOCKET_CLOSED"));

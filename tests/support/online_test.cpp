@@ -20,7 +20,8 @@ void must(const testing::AssertionResult& result, const char* what) {
 OnlineTest::OnlineTest() {
   InitConf::iChangeLogin = true;
   InitConf::LoginServerHot = server.address(Role::Login);
-  server.on<EchoRequest>([](devserver::Peer& peer, const EchoRequest&) { peer.send(devserver::raw_body(kEchoAnswer)); });
+  server.on<EchoRequest>(
+      [](devserver::Peer& peer, const EchoRequest&) { peer.send(devserver::raw_body(kEchoAnswer)); });
 }
 
 void OnlineTest::start_logging_in(std::string_view initconf) {

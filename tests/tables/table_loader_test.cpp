@@ -17,11 +17,14 @@ using namespace setting;
 // The parameter is the launch setting `binary_setting`.
 class TableLoader : public test::ClientTest, public testing::WithParamInterface<bool> {
  protected:
-  static const char* settings() { return GetParam() ? R"({"binary_setting_": true})" : R"({"binary_setting_": false})"; }
+  static const char* settings() {
+    return GetParam() ? R"({"binary_setting_": true})" : R"({"binary_setting_": false})";
+  }
   static pack::TableAssets sample_tables() { return pack::table_assets(pack::read_source_tree(KEST_SAMPLE_SOURCE)); }
 };
 
-INSTANTIATE_TEST_SUITE_P(Tables, TableLoader, testing::Bool(), [](const auto& form) { return form.param ? "Binary" : "Json"; });
+INSTANTIATE_TEST_SUITE_P(Tables, TableLoader, testing::Bool(),
+                         [](const auto& form) { return form.param ? "Binary" : "Json"; });
 
 TEST_P(TableLoader, LoadsAllOfTheSampleAndACorruptTableCostsOneError) {
   const pack::TableAssets source = sample_tables();
@@ -30,7 +33,8 @@ TEST_P(TableLoader, LoadsAllOfTheSampleAndACorruptTableCostsOneError) {
   assets["Assets/Table/buff_0_gen.bytes"] = "\x7f{";
   assets["Assets/Table/buff_gen.bytes"] = "";
   const test::PackedContent content({}, test::PackedContent::kOverSample);
-  write_file(content.bundle_file(GetParam() ? "qv_batchedbytesgroup_table_binary.bundle" : "qv_batchedbytesgroup_table.bundle"),
+  write_file(content.bundle_file(GetParam() ? "qv_batchedbytesgroup_table_binary.bundle"
+                                            : "qv_batchedbytesgroup_table.bundle"),
              pack::write_zip(assets));
   options.package = content.folder();
   start(settings());

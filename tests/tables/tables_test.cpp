@@ -27,7 +27,7 @@ Value invented_cell(int serial) {
   if constexpr (std::is_same_v<Cell, bool>) return true;
   if constexpr (std::is_same_v<Cell, std::int32_t>) return -serial;
   if constexpr (std::is_same_v<Cell, float>) return static_cast<float>(serial) + 0.1f;
-  if constexpr (std::is_same_v<Cell, std::vector<float>>) return Value(ValueList{0.5f, serial});
+  if constexpr (std::is_same_v<Cell, std::vector<float>>) return Value(ValueList{0.5f, static_cast<float>(serial)});
   if constexpr (std::is_same_v<Cell, std::vector<std::string>>) return Value(ValueList{text, ""});
   return text;
 }
@@ -68,7 +68,9 @@ TEST_F(Tables, BothFormsGiveEqualRowsInEqualOrder) {
 
 TEST_F(Tables, TheBinaryFormIsTheseBytesAndBadOnesKeepTheEarlierRows) {
   const Bytes row = {2, 0, 0, 0, 2, 'i', 'd', 2, 0, 0, 0, 10, 0, 0, 0, 0, 0, 0, 0x3F, 0, 0, 0x80, 0xBF};
-  EXPECT_EQ(Table::json_to_binary("robot_click", R"({"2": {"desc": "id", "Id": 2, "click": 10, "dcce": 0.5, "acce": -1}})"), row);
+  EXPECT_EQ(
+      Table::json_to_binary("robot_click", R"({"2": {"desc": "id", "Id": 2, "click": 10, "dcce": 0.5, "acce": -1}})"),
+      row);
 
   const Bytes good = {1, 'a', 1, 0xFF, 0, 0, 1, 0, 0, 0, 1, 's', 0, 0, 0, 0, 0, 0, 0, 0};
   const Bytes bad_endings[] = {
@@ -95,7 +97,8 @@ TEST_F(Tables, JsonIsMatchedByNameAndFailsAsAWhole) {
   EXPECT_EQ(kept->NextLv, 5);
   EXPECT_EQ(kept->Desc.text(), "");
 
-  for (const char* bad : {R"({"3": {}, "x": {}})", R"({"3": {}, "4": {"Id": 1.5}})", R"({"3": {}, "4": 1})", "[]", "{"}) {
+  for (const char* bad :
+       {R"({"3": {}, "x": {}})", R"({"3": {}, "4": {"Id": 1.5}})", R"({"3": {}, "4": 1})", "[]", "{"}) {
     EXPECT_THROW(style::LoadTable(bad), FormatError) << bad;
   }
   EXPECT_FALSE(style::pkg[3]);
@@ -176,7 +179,8 @@ TEST_F(Tables, LaddersFindTheirLevels) {
 
   style::LoadTable(R"({"3": {"Id": 3, "PreviousLv": 250, "NextLv": 600}, "1": {"Id": 1, "PreviousLv": 1, "NextLv": 100},
                        "2": {"Id": 2, "PreviousLv": 100, "NextLv": 300}})");
-  for (const auto& [value, level] : {std::pair{0.5f, 0}, {50, 1}, {100, 2}, {260, 2}, {599.5f, 3}, {1000, 3}, {NAN, 0}}) {
+  for (const auto& [value, level] :
+       {std::pair{0.5f, 0}, {50, 1}, {100, 2}, {260, 2}, {599.5f, 3}, {1000, 3}, {NAN, 0}}) {
     EXPECT_EQ(id(Settings::get_style(value, nullptr)), level) << value;
   }
   EXPECT_EQ(id(Settings::get_style(260, style::pkg[3])), 3);
@@ -184,7 +188,8 @@ TEST_F(Tables, LaddersFindTheirLevels) {
   EXPECT_EQ(id(Settings::get_prev_style(*Settings::get_last_style())), 2);
 
   robot_click::LoadTable(R"({"3": {"Id": 3, "click": 20}, "1": {"Id": 1, "click": 0}, "2": {"Id": 2, "click": 10}})");
-  for (const auto& [count, reached, next] : {std::tuple{-5.0f, 1, 2}, {NAN, 1, 2}, {10, 2, 3}, {15, 2, 3}, {25, 3, 0}}) {
+  for (const auto& [count, reached, next] :
+       {std::tuple{-5.0f, 1, 2}, {NAN, 1, 2}, {10, 2, 3}, {15, 2, 3}, {25, 3, 0}}) {
     const auto rows = Settings::get_robot_click(count);
     EXPECT_EQ(std::pair(id(rows[0]), id(rows[1])), std::pair(reached, next)) << count;
   }

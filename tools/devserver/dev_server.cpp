@@ -30,7 +30,8 @@ void DevServer::push(Role role, const Bytes& body) {
 void DevServer::cut(Role role) { frames_.for_each_peer(port(role), &Peer::close); }
 
 void DevServer::migrate(std::uint64_t instance_id) {
-  push(Role::Game, body_of(protocal::ST_MIGRATE_BF_BEGIN{kHost, port(Role::Battlefield), instance_id, kBattlefieldToken}));
+  push(Role::Game,
+       body_of(protocal::ST_MIGRATE_BF_BEGIN{kHost, port(Role::Battlefield), instance_id, kBattlefieldToken}));
 }
 
 std::vector<DevServer::Received> DevServer::received() {

@@ -2,8 +2,8 @@
 // one player on loopback, not a game server. Any thread may call it; handlers run on its own.
 //
 //   DevServer server;
-//   server.on<protocal::PT_MAIL_LIST>([](Peer& client, const auto&) { client.send(body_of(protocal::ST_MAIL_RESET{})); });
-//   server.push(Role::Game, body_of(protocal::ST_LOGIN_OTHER_PLACE{}));
+//   server.on<protocal::PT_MAIL_LIST>([](Peer& client, const auto&) { client.send(body_of(protocal::ST_MAIL_RESET{}));
+//   }); server.push(Role::Game, body_of(protocal::ST_LOGIN_OTHER_PLACE{}));
 //   server.received<protocal::PT_PING>(Role::Game).size()
 #pragma once
 

@@ -32,7 +32,8 @@ void certify(Peer& client, const PT_CERTIFY& request) {
 void join(Peer& client, const PT_JOIN&) {
   client.send(body_of(ST_JOIN_PLAYER_RESULT{kSuccess}));
   client.send(body_of(ST_SERVER_TIME{.server_time = unix_time()}));
-  client.send(raw_body(Protocal::ST_PLAYER_CHANGE_SCENE_RESULT, kSuccess, std::uint8_t{0}, kPlayerId, kCityScene, 0.0f, 0.0f));
+  client.send(
+      raw_body(Protocal::ST_PLAYER_CHANGE_SCENE_RESULT, kSuccess, std::uint8_t{0}, kPlayerId, kCityScene, 0.0f, 0.0f));
 }
 
 void ping(Peer& client, const PT_PING& request) {

@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/files.h"
+#include "core/objects/obj.h"
 #include "engine/scene.h"
 #include "host/lua/lua_env_manager.h"
+#include "host/lua/lua_obj_manager.h"
 #include "host/lua/lua_ui_manager.h"
 #include "resources/resource_loader.h"
-#include "support/client_test.h"
+#include "skills/model/skill_data.h"
+#include "support/fight_test.h"
 #include "support/lua_test.h"
 
 namespace kest::test {
@@ -131,8 +134,6 @@ TEST_F(LuaHost, TheSampleServesEveryCallAndTidiesUp) {
     local ui, point = Kest.LuaUIManager.Instance, Kest.Vector3(10, 20, 0)
     ui:show_message(Kest.Messages.EMessageID.FIGHT_BLOCK) ui:show_message(-77) ui:show_click_effect(point)
     ui:show_newbie_ko() ui:set_newbie_tip(2, point) ui:custom_open_ui_event(1, "data")
-    ui:show_hud_font { uc = Kest.Node.create("fighter"):add(Kest.NodeComponent), desc = "7", color = Kest.Color.white,
-                       font_size = 0, move_speed = 0, fade_time = 0, fade_speed = 0 }
     ui:refresh_robot_desc { _desc = "fast" }
     ui:refresh_robot_speed { is_show = true, desc = "run", speed = 2, progress = 0.5, reward_desc = "" }
     ui:add_robot_boxs { { pos = 1, cnt = 2 } } ui:clear_robot_box(1)
@@ -149,6 +150,41 @@ TEST_F(LuaHost, TheSampleServesEveryCallAndTidiesUp) {
   run_frames(200);
   EXPECT_TRUE(shows("MainViewPanel"));
   EXPECT_FALSE(shows("SignIn") || shows("Transition(Clone)") || shows("Notice"));
+}
+
+class LuaHostInAFight : public FightTest {
+ protected:
+  // Whether a panel request with the own fighter's skill as its state reaches the scripts.
+  bool passes_skill() {
+    lua("seen = nil function UIManager:open_ui(_, state) seen = state end");
+    LuaUIManager::Instance()->open_ui(37, to_value(skill_of(*own, "jab")));
+    return !lua("return seen").is_nil();
+  }
+};
+
+TEST_F(LuaHostInAFight, ASkillsPanelIsDroppedUnderAnAttachedInstance) {
+  add_skill("jab", "MeleeAttack");
+  begin_fight({.skills = {"jab"}});
+  EXPECT_TRUE(passes_skill());
+
+  lua("Kest.RunningInstanceManager.Instance:CreateInstance(2000, 9, nil, false)");
+  run_frames(20);
+  lua("Kest.RunningInstanceManager.Instance:ChangeToInstance(2000, false, false, true)");
+  run_frames(20);
+  EXPECT_FALSE(passes_skill());
+  LuaUIManager::Instance()->open_ui(37, "other");
+  EXPECT_EQ(lua("return seen"), Value("other"));
+}
+
+TEST_F(LuaHostInAFight, TheSampleKeepsObjectRecordsAndFloatsDamage) {
+  add_skill("jab", "MeleeAttack");
+  add_rows("impact", R"({"jab": {"damage_pct": 0.5}})");
+  begin_fight({.skills = {"jab"}});
+  const lua::Table record = LuaObjManager::Instance()->create_obj(own->obj);
+  EXPECT_EQ(record.get("obj"), to_value(own->obj));
+
+  strike(*own, *enemy, "jab");
+  EXPECT_THAT(lua("return Kest.Scene.find('Notice'):get(Kest.Text).text").to_string(), HasSubstr("50"));
 }
 
 }  // namespace

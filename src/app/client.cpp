@@ -82,9 +82,14 @@ Client::~Client() {
   ReferencePool::ClearAll();
 }
 
-int Client::run() {
+int Client::run(const FrameHooks& hooks) {
   FramePacer pacer;
-  while (!is_over()) run_frame(options_.fixed_step ? *options_.fixed_step : pacer.wait());
+  while (!is_over()) {
+    const double seconds = options_.fixed_step ? *options_.fixed_step : pacer.wait();
+    hooks.before();
+    run_frame(seconds);
+    hooks.after();
+  }
   return Application::exit_status().value_or(0);
 }
 

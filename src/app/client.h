@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ struct ClientOptions {
   std::vector<std::string> taps;  // ends of the paths of interface nodes to tap whenever they appear
 };
 
+// What a window does around each frame.
+struct FrameHooks {
+  std::function<void()> before = [] {};
+  std::function<void()> after = [] {};
+};
+
 class Client {
  public:
   // Loads the first scene. If that fails, the exit status is set already.
@@ -30,7 +37,7 @@ class Client {
   ~Client();
 
   // Runs frames until the game quits, start-up fails or the frame limit is reached, and gives the exit status.
-  int run();
+  int run(const FrameHooks& hooks = {});
   void run_frame(double real_seconds);
 
   // Ends `run` after the current frame. Safe in a signal handler.

@@ -6,11 +6,14 @@
 
 #include "app/client.h"
 #include "base/text.h"
+#include "display/display.h"
+#include "engine/platform/application.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kFailed = 1;
 constexpr int kBadArguments = 2;
 
 // Beside the program, or beside its bin/ folder.
@@ -60,17 +63,44 @@ void handle_signals() {
   std::signal(SIGPIPE, SIG_IGN);
 }
 
+int fail(const std::string& reason) {
+  kest::engine::Application::fail(reason);
+  return kFailed;
+}
+
+int run_in_window(kest::Client& client, const std::string& screenshot) {
+  if (kest::engine::Application::has_failed()) return kFailed;
+  std::optional<kest::display::Display> display;
+  try {
+    display.emplace();
+  } catch (const kest::Error& failure) {
+    return fail(std::string("cannot open a window: ") + failure.what() + "; --headless runs without one");
+  }
+  const int status = client.run({.before = [&] { display->take_input(); }, .after = [&] { display->present(); }});
+  try {
+    if (!screenshot.empty()) display->save_screenshot(screenshot);
+  } catch (const kest::Error& failure) {
+    return fail(std::string("cannot save the screenshot: ") + failure.what());
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   kest::ClientOptions options{.package = default_package(), .data = default_data_folder()};
   CLI::App app("The Kest game client", "kest");
   add_options(app, options);
+  std::string screenshot;
+  app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file")
+      ->type_name("FILE")
+      ->excludes("--headless");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& failure) {
     return app.exit(failure) == 0 ? 0 : kBadArguments;
   }
   handle_signals();
-  return kest::Client(std::move(options)).run();
+  kest::Client client(options);
+  return options.headless ? client.run() : run_in_window(client, screenshot);
 }

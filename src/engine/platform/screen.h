@@ -1,4 +1,4 @@
-// The picture that the game is drawn into. The window, where there is one, follows these settings.
+// The picture that the game is drawn into. A window, whatever its size, shows all of it in these proportions.
 #pragma once
 
 #include "base/object.h"

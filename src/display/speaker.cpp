@@ -84,7 +84,8 @@ void Speaker::start(SoundInstance& sound) {
 Mix_Chunk* Speaker::samples_of(const std::shared_ptr<const engine::SoundEvent>& event) {
   const auto [entry, is_new] = samples_.try_emplace(event);
   if (is_new) {
-    entry->second.reset(Mix_LoadWAV_RW(SDL_RWFromConstMem(event->data.data(), static_cast<int>(event->data.size())), 1));
+    entry->second.reset(
+        Mix_LoadWAV_RW(SDL_RWFromConstMem(event->data.data(), static_cast<int>(event->data.size())), 1));
     if (!entry->second) engine::Console::warning("cannot play " + event->path + ": " + SDL_GetError());
   }
   return entry->second.get();

@@ -61,7 +61,8 @@ Window::Window() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   window_.reset(SDL_CreateWindow("Kest", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::width(),
-                                 Screen::height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+                                 Screen::height(),
+                                 SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (window_) context_.reset(SDL_GL_CreateContext(window_.get()));
   if (!context_) throw Error(std::string("there is no OpenGL ES 3 (") + SDL_GetError() + ")");
   // The picture stays opaque, whatever is blended over it.

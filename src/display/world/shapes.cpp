@@ -43,7 +43,9 @@ void add_box(Vertices& vertices) {
 void add_turned(Vertices& vertices, const Outline& outline, int segments) {
   const auto turned = [segments](const OutlinePoint& point, int segment) {
     const float turn = 360 * kDegToRad * static_cast<float>(segment % segments) / static_cast<float>(segments);
-    const auto lift = [&](glm::vec2 flat) { return glm::vec3(flat.x * std::cos(turn), flat.y, flat.x * std::sin(turn)); };
+    const auto lift = [&](glm::vec2 flat) {
+      return glm::vec3(flat.x * std::cos(turn), flat.y, flat.x * std::sin(turn));
+    };
     return Vertex{lift(point.position), lift(point.normal), point.pull};
   };
   for (std::size_t i = 0; i + 1 < outline.size(); ++i) {

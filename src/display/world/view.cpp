@@ -12,9 +12,8 @@ namespace {
 using engine::LightKind;
 
 glm::mat4 projection_of(const engine::Camera& camera) {
-  const float half_height = camera.orthographic
-                                ? camera.orthographic_size
-                                : camera.near_plane * std::tan(camera.field_of_view / 2 * kDegToRad);
+  const float half_height = camera.orthographic ? camera.orthographic_size
+                                                : camera.near_plane * std::tan(camera.field_of_view / 2 * kDegToRad);
   const float half_width = half_height * camera.aspect();
   const auto project = camera.orthographic ? glm::orthoLH_NO<float> : glm::frustumLH_NO<float>;
   return project(-half_width, half_width, -half_height, half_height, camera.near_plane, camera.far_plane);
@@ -44,7 +43,8 @@ View::View(const engine::Camera& camera)
   for (const auto& root : engine::Scene::current().roots()) collect(*root, glm::mat4(1));
   std::ranges::sort(lights, {}, [eye = camera.node().position()](const engine::Light* light) {
     const bool is_point = light->kind == LightKind::Point;
-    return std::pair(is_point, round_to_int(100 * (is_point ? distance(light->node().position(), eye) : -light->intensity)));
+    return std::pair(is_point,
+                     round_to_int(100 * (is_point ? distance(light->node().position(), eye) : -light->intensity)));
   });
   std::ranges::sort(solids, {}, [](const Visible& each) { return std::pair(each.distance, each.serial); });
   std::ranges::sort(translucent, {}, [](const Visible& each) {
@@ -81,7 +81,7 @@ void View::add(const engine::Renderer& renderer, const glm::mat4& to_world) {
                         .flash = flash_of(renderer),
                         .lit = !material || material->lit,
                         .distance = distance,
-.serial = solids.size() + translucent.size()};
+                        .serial = solids.size() + translucent.size()};
   (visible.mesh() && visible.color.a >= 1 ? solids : translucent).push_back(visible);
 }
 

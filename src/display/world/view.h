@@ -17,7 +17,7 @@ struct Visible {
   glm::vec4 color;
   glm::vec4 flash;  // covers the lit colour as far as its alpha says
   bool lit;
-  float distance;  // from the camera
+  float distance;      // from the camera
   std::size_t serial;  // its place in the scene tree, which settles ties
 
   // Null for a sprite or particles.

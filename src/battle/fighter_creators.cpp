@@ -24,7 +24,20 @@ constexpr float kAtCentre = 0.2f;
 bool is_own(const Obj& fighter) { return fighter.obj_com()->camp == kOwnCamp; }
 float standard_angle(const Obj& fighter) { return is_own(fighter) ? kOwnAngle : kEnemyAngle; }
 
+// A map that has been through the scripts has lost the types in which its numbers travel.
+Value as_sent(int id, const Value& value) {
+  const auto declared = Const::PROPERTY_DATA_TYPE.find(id);
+  if (declared == Const::PROPERTY_DATA_TYPE.end() || !is_number(value)) return value;
+  const std::string& type = declared->second;
+  if (type == "float") return value.as<float>();
+  if (type == "ulong") return value.as<std::uint64_t>();
+  if (type == "uint") return value.as<std::uint32_t>();
+  return value.as<std::int32_t>();
+}
+
 std::shared_ptr<Obj> make_fighter(const FightManager::BornMap& born_map, RunningInstanceBase& instance) {
+  FightManager::BornMap properties;
+  for (const auto& [id, value] : born_map) properties.set(id, as_sent(id, value));
   std::shared_ptr<Obj> fighter = ReferencePool::Acquire<Obj>();
   fighter->running_instace = instance;
   fighter->callback = {};
@@ -32,7 +45,7 @@ std::shared_ptr<Obj> make_fighter(const FightManager::BornMap& born_map, Running
   fighter->obj_type = ObjType::OT_FIGHT_BOT;
   fighter->on_create();
   fighter->obj_com()->obj_id = ObjUtils::gen_client_obj_id();
-  for (const auto& [id, value] : born_map) fighter->data_COM()->set_property(id, value);
+  for (const auto& [id, value] : properties) fighter->data_COM()->set_property(id, value);
   if (fighter->identify_fighter()) return fighter;
   ObjManager::Instance()->discard(fighter);
   throw ArgumentError("a fighter needs an owner and a known unit");

@@ -15,7 +15,9 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "host/lua/lua_env_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
+#include "skills/model/skill_data.h"
 #include "skills/states/states.h"
 #include "skills/stats/stats.h"
 #include "support/allocations.h"
@@ -218,13 +220,27 @@ TEST_F(FightManagerTest, AFighterWhoseSetUpFailsIsNoTarget) {
 
 TEST_F(FightManagerTest, FramesWithoutACastAHitOrAChangeOfStateAllocateNothing) {
   begin_fight({.x = -11.0f, .skills = kBlue.skills}, {.x = 11.0f, .skills = kRed.skills});
-  lua("luascript.update = function() end");
+  LuaEnvManager::TICK_TIME = kInfinity;  // the collector's steps are Lua's own affair
   enemy->MoveToUnit(own);
   run_seconds(1.1);
   const std::size_t before = allocation_count();
   run_seconds(0.5);
   EXPECT_EQ(allocation_count(), before);
   EXPECT_TRUE(enemy->is_in<Move>());
+
+  // Face to face, with the AI finding every skill cooling down.
+  ASSERT_TRUE(run_until([&] { return enemy->is_in<Idle>(); }));
+  for (const auto& unit : fight().all_units) {
+    for (const auto& skill : unit->skills) {
+      skill->coolDown->set_BaseValue(100);
+      skill->StartCoolDown();
+    }
+  }
+  fight().StartAI();
+  run_seconds(1);
+  const std::size_t waiting = allocation_count();
+  run_seconds(2);
+  EXPECT_EQ(allocation_count(), waiting);
 }
 
 class CountingFlow : public BattleFlowBase {
@@ -294,6 +310,42 @@ TEST_F(FightManagerTest, VirtualTrainingCostsNoHealthAndReplacesItsEnemyInsideIt
   EXPECT_THAT(reports, IsEmpty());
 }
 
+TEST_F(FightManagerTest, RobotTrainingStartsAtOnceAndShowsRewardsInPlaceOfDamage) {
+  open_in_slot(0, static_cast<std::uint64_t>(Const::EINSTANCE::ROBOT));
+  add_fighter(Side::Own, {.skills = {"slash"},
+                          .properties = {{Const::PROPERTY_ID_ROBOT_PROP1, 8},
+                                         {Const::PROPERTY_ID_ROBOT_PROP2, 150},
+                                         {Const::PROPERTY_ID_ROBOT_SDR, 2.5f},
+                                         {Const::PROPERTY_ID_ROBOT_ID, 4}}});
+  add_fighter(Side::Enemy);
+  EXPECT_TRUE(own->unitAIController->enabled());
+  EXPECT_EQ(own->robot_acce_factor, 1.5f);
+
+  lua("function UIManager:show_hud_font(chunk) shown = chunk.desc .. ' for ' .. chunk.robot_id end");
+  strike(*own, *enemy, "heavy");
+  EXPECT_EQ(lua("return shown"), Value("+30 for 4"));
+  EXPECT_EQ(enemy->curHealth, 1000);
+  EXPECT_FALSE(enemy->frameLockTimer);
+  EXPECT_THAT(reports, IsEmpty());
+}
+
+TEST_F(FightManagerTest, ScriptsMakeFightersFromPlainTables) {
+  open_arena();
+  lua(R"(
+    local host = Kest.RunningInstanceManager.Instance:GetCurrentInstance()
+    local map = {[1] = 50, [2] = 80, [1001] = 7, [1003] = "blue", [106] = {},
+                 [105] = {{skillId = "slash", lv = 1}}}
+    for _, id in ipairs {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 101, 102, 103, 104, 108, 1002, 1004, 1005} do
+      map[id] = 1
+    end
+    host.fight_manager:create_common_fight_obj(map, host)
+  )");
+  ASSERT_TRUE(run_until([&] { return static_cast<bool>(fight().own_side); }, 2));
+  EXPECT_TRUE(near(fight().own_side->position(), at(-5)));
+  EXPECT_EQ(fight().own_side->curHealthPerent, 62);
+  EXPECT_EQ(fight().own_side->skills.size(), 1u);
+}
+
 // The scripts may destroy the instance wherever they get a word in.
 struct Moment {
   const char* name;
@@ -304,7 +356,7 @@ class DestroyedFightTest : public FightManagerTest, public testing::WithParamInt
 
 TEST_P(DestroyedFightTest, LeavesNothingBehindAndTheNextFightRuns) {
   add_skill("ultimate", "MeleeAttack", "{hitTime=0.4,collider={0,1,1,2,2,2},impact=launch}",
-            R"({"SpecialType": "{DaZhao}", "CooldownTime": 5, "Range": "{0,0.8}"})");
+            R"({"SpecialType": "{DaZhao}", "CooldownTime": 5, "StyleValue": 10, "Range": "{0,0.8}"})");
   open_arena();
   lua(R"(
     local instances = Kest.RunningInstanceManager.Instance
@@ -348,8 +400,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Moment{"AnUltimatesCutIn", "function poll() if Kest.Time.scale == 0 then destroy() end end"},
                     Moment{"AnImpact", "on_unit('OnBeforeTakeImpact')"}, Moment{"ABlow", "on_unit('OnBlowUp')"},
                     Moment{"TheFormula", "function SkillSystem.CalculateResult() destroy() return 1, 0 end"},
-                    Moment{"AChangeOfStyle", "on('OnChangeStyle', destroy) on('OnFightLogicEnd', destroy)"},
-                    Moment{"TheKillingBlow", "on('OnFightLogicEnd', destroy)"}, Moment{"TheSlowMotionFinish", R"(
+                    Moment{"AChangeOfStyle", "on('OnChangeStyle', destroy)"},
+                    Moment{"TheKillingBlow", "on('OnFightLogicEnd', destroy)"},
+                    Moment{"ADeletionOfAllObjectsInAHit", R"(
+          on('OnHPChange', function(_, fraction)
+            if fraction > 0.2 or destroyed then return end
+            Kest.ObjManager.Instance:remove_all_objs()
+            destroy()
+          end))"},
+                    Moment{"TheSlowMotionFinish", R"(
           on('OnFightLogicEnd', function() Kest.EventMng.dispatch(Kest.OnClientJudgeWin, false) end)
           function poll() if Kest.Time.scale > 0 and Kest.Time.scale < 1 then destroy() end end)"}),
     [](const auto& info) { return info.param.name; });

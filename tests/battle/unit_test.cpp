@@ -16,6 +16,7 @@
 #include "skills/model/skill_data.h"
 #include "skills/states/states.h"
 #include "skills/stats/stats.h"
+#include "skills/zones/warning_zone.h"
 #include "support/fight_test.h"
 #include "tables/fight_tables.h"
 
@@ -308,6 +309,18 @@ TEST_F(UnitTest, BodiesOnOneSpotPartUnlessOneIgnoresCollision) {
   own->isIgnorUnitCollision->Modify(false, *own);
   run_seconds(0.5);
   EXPECT_NEAR(own->GetHorizontalDistanceBetweenUnitsCollider(*enemy), 0.03, 0.001);
+}
+
+TEST_F(UnitTest, OnlyAnEnemyZoneOfTheKindAskedForThatStrikesSoonIsAThreat) {
+  begin_apart();
+  const Vector3 offset{12, 1, 0};  // over the enemy
+  auto& zone = Create::WarningZoneFollowUnit(offset, {}, {}, {}, Vector3{2, 2, 2}, *own, 0.5f, std::nullopt);
+  EXPECT_EQ(enemy->IsInEnemyWarningZone(enemy->position()), &zone);
+  EXPECT_EQ(enemy->IsInEnemyWarningZone(at(6, -5)), nullptr);
+  EXPECT_EQ(own->IsInEnemyWarningZone(enemy->position()), nullptr);
+  for (const WarningZoneParameter other : {WarningZoneParameter{1, false, true}, {0.2f, true, true}}) {
+    EXPECT_EQ(enemy->IsInEnemyWarningZone(enemy->position(), &other), nullptr);
+  }
 }
 
 TEST_F(UnitTest, TurnsFollowTheUnitsClockAndASpeedOfZeroHoldsTheFacing) {

@@ -13,7 +13,7 @@
 // until it is removed. These rows are there:
 //   impacts "a" to "f"   1 damage, no reaction, toughness attack 0 (enough to grab the dummy)
 //   buffs "mark", "mark2"   do nothing, for ever
-//   projectile "shot"    a ball of radius 0.3 at 10 m/s for 1 s, which hits nothing
+//   projectile "shot"    a ball of radius 0.3 that stands for 1 s and hits nothing
 // The row's clip lasts 1.7 s. Ground friction is 20 and gravity 30; the caster's radius is 0.45 and the dummy's 0.5.
 //
 // Times are the skill's own, so they begin again when it resets its clock. Each may be late by one frame of 0.02 s.

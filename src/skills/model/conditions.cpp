@@ -7,6 +7,7 @@
 #include "core/geometry/utility.h"
 #include "skills/model/fight_services.h"
 #include "skills/model/skill_need_cast.h"
+#include "skills/model/subscriptions.h"
 #include "skills/projectiles/projectile_controller.h"
 #include "skills/projectiles/projectile_data.h"
 #include "skills/states/states.h"
@@ -93,23 +94,19 @@ class DashCondition : public Condition {
 
   void Initial(SkillData& owner) override {
     Condition::Initial(owner);
-    caster().event_manager().Register(XEvent::OnMoveDistance, Delegate(this, &DashCondition::on_step));
-    caster().event_manager().Register(XEvent::OnMoveStop, Delegate(this, &DashCondition::on_stop));
+    moves_.add(caster(), XEvent::OnMoveDistance, {this, &DashCondition::on_step});
+    moves_.add(caster(), XEvent::OnMoveStop, {this, &DashCondition::on_stop});
   }
 
   bool Check() override { return dashConditionDistanceThreshold <= totalMoveDistance; }
 
-  void OnSkillDestroy() override {
-    XEventSystem* bus = skill && skill->Creater ? bus_of(caster()) : nullptr;
-    if (!bus) return;
-    bus->Unregister(XEvent::OnMoveDistance, Delegate(this, &DashCondition::on_step));
-    bus->Unregister(XEvent::OnMoveStop, Delegate(this, &DashCondition::on_stop));
-  }
+  void OnSkillDestroy() override { moves_.clear(); }
 
  private:
   void on_step(float length) { totalMoveDistance += length; }
   void on_stop() { totalMoveDistance = 0; }
 
+  Subscriptions moves_;
   float totalMoveDistance = 0;
 };
 

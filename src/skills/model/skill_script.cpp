@@ -225,16 +225,7 @@ void SkillScript::leave_melee_range() {
 }
 
 void SkillScript::listen(UnitController& unit, XEvent event, const XListener& listener) {
-  XEventSystem* bus = casting() ? bus_of(unit) : nullptr;
-  if (!bus) return;
-  bus->Register(event, listener);
-  subscriptions_.push_back({bus, event, listener});
-}
-
-void SkillScript::stop_listening() {
-  for (const auto& [bus, event, listener] : std::exchange(subscriptions_, {})) {
-    if (bus) bus->Unregister(event, listener);
-  }
+  if (casting()) subscriptions_.add(unit, event, listener);
 }
 
 }  // namespace kest

@@ -36,10 +36,10 @@
 #include <vector>
 
 #include "battle/unit/unit_controller.h"
-#include "core/events/x_event_system.h"
 #include "engine/animation/animation_clip.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/model/skill_need_cast.h"
+#include "skills/model/subscriptions.h"
 #include "skills/projectiles/projectile_data.h"
 #include "skills/zones/warning_zone.h"
 
@@ -338,18 +338,12 @@ class SkillScript : public SkillNeedCast {
   // ---- Events: listen(caster(), XEvent::OnTakeDamage, {this, &Guard::on_damage}). An early stop ends them all.
 
   void listen(UnitController& unit, XEvent event, const XListener& listener);
-  void stop_listening();
+  void stop_listening() { subscriptions_.clear(); }
 
   // For whatever no verb covers: false once the cast is done.
   bool casting() const { return !is_done() && Creater; }
 
  private:
-  struct Subscription {
-    Handle<XEventSystem> bus;
-    XEvent event;
-    XListener listener;
-  };
-
   void report_missing(std::string_view what) const;
   bool has_volume(const HitVolume& volume);
   void let_victim_go();
@@ -357,7 +351,7 @@ class SkillScript : public SkillNeedCast {
   bool choose_victim_if(const HitVolume& volume, const ImpactParameter& impact, bool must_stand);
   UnitController* victim() const;
 
-  std::vector<Subscription> subscriptions_;
+  Subscriptions subscriptions_;
   Handle<UnitController> held_, seized_, carried_;
   bool volume_reported_ = false;
 };

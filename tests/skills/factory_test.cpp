@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "base/convert.h"
+#include "battle/controllers/unit_animation_controller.h"
+#include "skills/buffs/buff_data.h"
+#include "skills/factory/create.h"
+#include "skills/model/skill_collection.h"
+#include "skills/projectiles/projectile_data.h"
+#include "support/cast_test.h"
+
+namespace kest::test {
+namespace {
+
+class FactoryTest : public CastTest {
+ protected:
+  void SetUp() override {
+    CastTest::SetUp();
+    begin_fight();
+  }
+  std::shared_ptr<SkillData> make(const std::string& id, int level = 1) {
+    return Create::create_skill({.skillId = id, .lv = level}, *own->animationController);
+  }
+  template <class T>
+  static T field(const Object& object, std::string_view name) {
+    return find_type(typeid(object))->find_field(name)->get(to_value(object)).as<T>();
+  }
+};
+
+TEST_F(FactoryTest, ASkillTakesItsColumnsAndThenItsParam) {
+  add_skill("throw", "ThrowProjectile", "{extraUnwalkableTime=0.5,projectile={0.5,shot,1,2,3,0,90,0,1,shot,0,0,0,0,0,0,9}}",
+            R"({"Range": "{1,5}", "SpecialType": "{DaZhao,BaTi}", "ForbidMoveTime": 2, "Priority": 3})");
+  const auto made = std::dynamic_pointer_cast<SkillNeedCast>(make("throw"));
+  ASSERT_TRUE(made && made->animationClip);
+  EXPECT_TRUE(made->isUltra && made->isSuperArmor && !made->isReactionSkill);
+  EXPECT_EQ(std::tuple(made->defaultRange.min, made->defaultRange.max, made->defaultPriority), std::tuple(1.0f, 5.0f, 3));
+  EXPECT_EQ(made->extraUnwalkableTime, 0.5f);
+  const auto shots = field<std::vector<ProjectileParameter>>(*made, "projectile");
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_EQ(shots[0].birthPositionOffset, (Vector3{1, 2, 3}));
+  EXPECT_EQ(shots[0].birthRotation.y, 90);
+  EXPECT_EQ(make("throw", 0)->defaultPriority, std::numeric_limits<int>::max());
+}
+
+TEST_F(FactoryTest, ForTheOtherRowsTheColumnsWin) {
+  add_rows("buff", R"({"b": {"Script": "EmptyBuff", "Param": "{duration=9}", "Duration": 2, "Tag": "{Negative}",
+                             "Effect": "{Charge,Chest}{Hit,Head}"}})");
+  add_rows("impact", R"({"i": {"hit": "{1,0.5,hitB}", "blow": [4, 2], "buff": "b", "special_type": "{KeZhaoJia}"}})");
+  add_rows("projectile", R"({"p": {"Script": "LinearProjectile", "Param": "{impact=i,moveSpeed=9}", "Movespeed": 3,
+                                   "Collider": "{1,0,0,1,2,2,4}", "Tag": "{DuoBi}"}})");
+  const auto projectile = Create::create_projectiledata("p");
+  EXPECT_TRUE(projectile->moveSpeed == 3 && projectile->isAvoidWhileMove && !projectile->sphereCollider.given());
+  EXPECT_EQ(projectile->boxCollider.size, (Vector3{2, 2, 4}));
+  const auto impact = field<ImpactParameter>(*projectile, "impact");
+  EXPECT_EQ(std::tuple(impact.hit.leastStunTime, impact.hit.hitAnim, impact.blow.height), std::tuple(0.5f, "hitB", 2.0f));
+  EXPECT_TRUE(impact.canParry && !impact.canDodge);
+  EXPECT_TRUE(impact.buff->duration == 2 && impact.buff->isnegative);
+  EXPECT_EQ(impact.buff->visualEffect.at(1).attachTo, AttachPointEnum::Head);
+}
+
+TEST_F(FactoryTest, ABadCellIsReportedAndTheRestIsBuilt) {
+  add_rows("impact", R"({"short": {"hit": "{1}", "blow": [1], "buff": "none", "hiteffect": "{Hit,Nose}"}})");
+  add_rows("buff", R"({"odd": {"Script": "FloatStatsModifyBuff", "Param": "{modifyStats={MoveSpeed,add}}"},
+                       "wrong": {"Script": "AB002"}})");
+  add_rows("projectile", R"({"flat": {"Script": "LinearProjectile", "Collider": "{1,0,0}"}})");
+  add_skill("bad", "AB002", "{collider={1,2,3,4,5},impact=none,impactFinal=short}", R"({"Range": "{3}"})");
+  add_skill("nameless", "Nothing");
+
+  const auto made = make("bad");
+  ASSERT_TRUE(made);
+  EXPECT_FALSE(field<BoxColliderParameter>(*made, "collider").given());
+  EXPECT_TRUE(field<ImpactParameter>(*made, "impactFinal").given());
+  EXPECT_TRUE(Create::create_buff("odd") && Create::create_projectiledata("flat"));
+  EXPECT_FALSE(make("nameless") || make("absent") || Create::create_buff("wrong") || Create::create_buff(""));
+  for (const char* report :
+       {"@AB002 BoxColliderParameter error! @{1,2,3,4,5}", "命中表找不到数据Key:none", "@bad Range error!",
+        "@short hit error!", "@short blow error!", "(create_buff) no row! @none", "AttachPointEnum error! @{Hit,Nose}",
+        "valid amount error! @UnitFloatStatsParameter @2", "@flat Collider error!", "no script! @Nothing",
+        "no row! @absent", "@AB002 is not a BuffData"}) {
+    EXPECT_EQ(log.take_errors(report), 1) << report;
+  }
+}
+
+TEST_F(FactoryTest, ADrawNeverRepeatsASkill) {
+  add_skill("any", "DoNothing");
+  SkillCollectionData collection;
+  collection.skillCollection = {make("any"), nullptr, make("any"), make("any")};
+  EXPECT_THAT(collection.RandomDraw(3, true).value(),
+              testing::IsSubsetOf(collection.skillCollection));
+  const auto drawn = collection.RandomDraw(2, false).value();
+  EXPECT_NE(drawn[0], drawn[1]);
+  EXPECT_THAT(collection.skillCollection, testing::Each(testing::Not(testing::AnyOfArray(drawn))));
+  EXPECT_FALSE(collection.RandomDraw(2, true));
+  EXPECT_EQ(log.take_errors("大于list长度"), 1);
+}
+
+}  // namespace
+}  // namespace kest::test

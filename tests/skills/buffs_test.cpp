@@ -72,7 +72,8 @@ TEST_F(BuffsTest, EachKindRestoresWhatItChanged) {
       {"DefenceSkillBuff", "{damageReduceTo=0.25}",
        [&] { return own->takeDamageMultiplier->value + own->styleDecFactor->value; }, 2, 0.5f},
       {"ProjectileHitCurse", "{stats={MoveSpeed,add,-1}}", speed, 4, 3},
-      {"WeaponIncreaseDamageBuff", "{weapon=sword,damageMultiply=2}", [&] { return skill_damage() + bolt_damage(); }, 200, 300},
+      {"WeaponIncreaseDamageBuff", "{weapon=sword,damageMultiply=2}", [&] { return skill_damage() + bolt_damage(); },
+       200, 300},
       {"ProjectileMasterBuff", "{projectileDamageAmplify=3}", [&] { return skill_damage() + bolt_damage(); }, 200, 400},
       {"ChargeSkillFloatStatsModifyBuff", "{stats={MoveSpeed,add,2}}", speed_in_a_charge, 4, 6},
   };

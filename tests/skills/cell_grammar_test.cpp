@@ -64,12 +64,13 @@ class Filled : public Object {
 };
 
 TEST_F(CellGrammarTest, ABadEntryIsReportedAndTheOthersStillCount) {
-  register_class<Filled>();
+  register_class<Filled>("Filled");
   const auto filled = std::static_pointer_cast<Filled>(Create::create_script("Filled"));
   Create::set_obj_fields(
       *filled, "{speed=fast,count=1.5,on=true,off=2,Text=a,text={x,y},flag=IsStun,numbered=3,times={1.5,x,2},place=1}");
-  for (const char* report : {"@Filled float error! @speed", "@Filled int error! @count", "@Filled bool error! @on",
-                             "@Filled no find field @Text", "(parse_float) error! x", "@Vector3 not basic field @place"}) {
+  for (const char* report :
+       {"@Filled float error! @speed", "@Filled int error! @count", "@Filled bool error! @on",
+        "@Filled no find field @Text", "(parse_float) error! x", "@Vector3 not basic field @place"}) {
     EXPECT_EQ(log.take_errors(report), 1) << report;
   }
   EXPECT_EQ(std::tuple(filled->speed, filled->count, filled->on, filled->off), std::tuple(7.0f, 7, true, false));

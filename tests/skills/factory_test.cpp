@@ -27,12 +27,14 @@ class FactoryTest : public CastTest {
 };
 
 TEST_F(FactoryTest, ASkillTakesItsColumnsAndThenItsParam) {
-  add_skill("throw", "ThrowProjectile", "{extraUnwalkableTime=0.5,projectile={0.5,shot,1,2,3,0,90,0,1,shot,0,0,0,0,0,0,9}}",
+  add_skill("throw", "ThrowProjectile",
+            "{extraUnwalkableTime=0.5,projectile={0.5,shot,1,2,3,0,90,0,1,shot,0,0,0,0,0,0,9}}",
             R"({"Range": "{1,5}", "SpecialType": "{DaZhao,BaTi}", "ForbidMoveTime": 2, "Priority": 3})");
   const auto made = std::dynamic_pointer_cast<SkillNeedCast>(make("throw"));
   ASSERT_TRUE(made && made->animationClip);
   EXPECT_TRUE(made->isUltra && made->isSuperArmor && !made->isReactionSkill);
-  EXPECT_EQ(std::tuple(made->defaultRange.min, made->defaultRange.max, made->defaultPriority), std::tuple(1.0f, 5.0f, 3));
+  EXPECT_EQ(std::tuple(made->defaultRange.min, made->defaultRange.max, made->defaultPriority),
+            std::tuple(1.0f, 5.0f, 3));
   EXPECT_EQ(made->extraUnwalkableTime, 0.5f);
   const auto shots = field<std::vector<ProjectileParameter>>(*made, "projectile");
   ASSERT_EQ(shots.size(), 2u);
@@ -51,7 +53,8 @@ TEST_F(FactoryTest, ForTheOtherRowsTheColumnsWin) {
   EXPECT_TRUE(projectile->moveSpeed == 3 && projectile->isAvoidWhileMove && !projectile->sphereCollider.given());
   EXPECT_EQ(projectile->boxCollider.size, (Vector3{2, 2, 4}));
   const auto impact = field<ImpactParameter>(*projectile, "impact");
-  EXPECT_EQ(std::tuple(impact.hit.leastStunTime, impact.hit.hitAnim, impact.blow.height), std::tuple(0.5f, "hitB", 2.0f));
+  EXPECT_EQ(std::tuple(impact.hit.leastStunTime, impact.hit.hitAnim, impact.blow.height),
+            std::tuple(0.5f, "hitB", 2.0f));
   EXPECT_TRUE(impact.canParry && !impact.canDodge);
   EXPECT_TRUE(impact.buff->duration == 2 && impact.buff->isnegative);
   EXPECT_EQ(impact.buff->visualEffect.at(1).attachTo, AttachPointEnum::Head);
@@ -84,8 +87,7 @@ TEST_F(FactoryTest, ADrawNeverRepeatsASkill) {
   add_skill("any", "DoNothing");
   SkillCollectionData collection;
   collection.skillCollection = {make("any"), nullptr, make("any"), make("any")};
-  EXPECT_THAT(collection.RandomDraw(3, true).value(),
-              testing::IsSubsetOf(collection.skillCollection));
+  EXPECT_THAT(collection.RandomDraw(3, true).value(), testing::IsSubsetOf(collection.skillCollection));
   const auto drawn = collection.RandomDraw(2, false).value();
   EXPECT_NE(drawn[0], drawn[1]);
   EXPECT_THAT(collection.skillCollection, testing::Each(testing::Not(testing::AnyOfArray(drawn))));

@@ -7,9 +7,7 @@ namespace kest::test {
 namespace {
 
 // Stunned by a buff, as far as the flag's holders tell.
-void stun_caster(CastTest& test) {
-  test.own->isStun->Modify(true, *test.own->AddBuff(Create::create_buff("mark")));
-}
+void stun_caster(CastTest& test) { test.own->isStun->Modify(true, *test.own->AddBuff(Create::create_buff("mark"))); }
 
 KEST_CAST_CASES(
     Melee,

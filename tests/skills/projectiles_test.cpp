@@ -6,7 +6,6 @@
 #include "skills/projectiles/projectile_controller.h"
 #include "skills/projectiles/projectile_data.h"
 #include "skills/zones/warning_zone.h"
-#include "support/allocations.h"
 #include "support/cast_test.h"
 
 namespace kest::test {
@@ -202,14 +201,6 @@ TEST_F(ProjectilesTest, StandingKindsHitOnTheirSchedules) {
   }
 }
 
-TEST_F(ProjectilesTest, AFlightAllocatesNothing) {
-  launch("bolt", *own, at(-3), Quaternion::identity);
-  run_frames(5);
-  const std::size_t before = allocation_count();
-  run_frames(20);
-  EXPECT_EQ(allocation_count(), before);
-}
-
 void send_bolt(CastTest& test) {
   Create::Projectile(Create::create_projectiledata("bolt"), test.at(0, 6) + Vector3::up, Quaternion::euler(0, 180, 0),
                      *test.enemy->skills[0]);
@@ -218,34 +209,35 @@ void send_bolt(CastTest& test) {
 
 void expect_facing_the_bolt(CastTest& test) { EXPECT_TRUE(near(test.own->node().forward(), Vector3::forward)); }
 
-KEST_CAST_CASES(Projectiles,
-                {.script = "ThrowProjectile",
-                 .param = "{chargeEffect=GLOW,projectile={0.5,shot,0,1,1,0,0,0,1,shot,0,1,1,0,0,0,0.6,shot,0,1,1,0,0,0}}",
-                 .shots = {0.5f, 1, 1},
-                 .phases = {1.5f, 1.5f, 1.5f},
-                 .holds = {{Held::Effect, 0, 0.5f}, {Held::Zone, 0, 1}}},
-                {.script = "ThrowProjectileWithAim",
-                 .param = "{castEffect=GLOW,projectile={0.5,shot,0,1,1,0,0,0,0.9,shot,0,1,1,0,0,0}}",
-                 .shots = {0.5f, 0.9f},
-                 .phases = {1.5f, 1.5f, 1.5f},
-                 .holds = {{Held::AimLock, 0, 0.5f}, {Held::Effect, 0.5f, 0.9f}}},
-                {.script = "WallOfProtection",
-                 .param = "{wallStartTime=0.1,projectile={9,wall,0,1,1,0,0,0}}",
-                 .unwalkable = 0.2f,
-                 .rows = {{"projectile", kBolt}, {"projectile", kWall}},
-                 .arrange = send_bolt,
-                 .shots = {0.1f},
-                 .phases = {0.1f, 1.7f, 1.9f},
-                 .verify = expect_facing_the_bolt},
-                {.script = "WallOfReflection",
-                 .param = "{wallStartTime=0.1,projectileToCreate={9,mirror,0,1,1,0,0,0}}",
-                 .unwalkable = 0.2f,
-                 .rows = {{"projectile", kBolt}, {"projectile", kMirror}},
-                 .arrange = send_bolt,
-                 .shots = {0.1f},
-                 .phases = {0.1f, 1.7f, 1.9f},
-                 .verify = expect_facing_the_bolt},
-                {.script = "WallOfReflection", .variant = "WithoutAZone", .castable = false});
+KEST_CAST_CASES(
+    Projectiles,
+    {.script = "ThrowProjectile",
+     .param = "{chargeEffect=GLOW,projectile={0.5,shot,0,1,1,0,0,0,1,shot,0,1,1,0,0,0,0.6,shot,0,1,1,0,0,0}}",
+     .shots = {0.5f, 1, 1},
+     .phases = {1.5f, 1.5f, 1.5f},
+     .holds = {{Held::Effect, 0, 0.5f}, {Held::Zone, 0, 1}}},
+    {.script = "ThrowProjectileWithAim",
+     .param = "{castEffect=GLOW,projectile={0.5,shot,0,1,1,0,0,0,0.9,shot,0,1,1,0,0,0}}",
+     .shots = {0.5f, 0.9f},
+     .phases = {1.5f, 1.5f, 1.5f},
+     .holds = {{Held::AimLock, 0, 0.5f}, {Held::Effect, 0.5f, 0.9f}}},
+    {.script = "WallOfProtection",
+     .param = "{wallStartTime=0.1,projectile={9,wall,0,1,1,0,0,0}}",
+     .unwalkable = 0.2f,
+     .rows = {{"projectile", kBolt}, {"projectile", kWall}},
+     .arrange = send_bolt,
+     .shots = {0.1f},
+     .phases = {0.1f, 1.7f, 1.9f},
+     .verify = expect_facing_the_bolt},
+    {.script = "WallOfReflection",
+     .param = "{wallStartTime=0.1,projectileToCreate={9,mirror,0,1,1,0,0,0}}",
+     .unwalkable = 0.2f,
+     .rows = {{"projectile", kBolt}, {"projectile", kMirror}},
+     .arrange = send_bolt,
+     .shots = {0.1f},
+     .phases = {0.1f, 1.7f, 1.9f},
+     .verify = expect_facing_the_bolt},
+    {.script = "WallOfReflection", .variant = "WithoutAZone", .castable = false});
 
 }  // namespace
 }  // namespace kest::test

@@ -108,7 +108,8 @@ TEST_F(SkillModelTest, AddOnConditions) {
       {"InStartStage", "", false, [&] { own->StartStageMarker = true; }},
       {"NotInStartStage", "", true, [&] { own->StartStageMarker = true; }},
       {"HealthPercent", "{percent=0.3}", false, [&] { own->SetHealth(300); }},
-      {"DashCondition", "{dashConditionDistanceThreshold=2}", false, [&] { own->MoveToPosition(at(-9)), run_seconds(1); }},
+      {"DashCondition", "{dashConditionDistanceThreshold=2}", false,
+       [&] { own->MoveToPosition(at(-9)), run_seconds(1); }},
       {"ProjectileExistCondition", "", false, [&] { launch("shot", *own); }},
       {"ProjectileExistCondition", "{canBreakBy=breaker}", false, [&] { launch("weak", *enemy); }},
       {"UnitBlowCondition", "{unitType=caster,checkUp=1}", false, throw_enemy},
@@ -119,7 +120,8 @@ TEST_F(SkillModelTest, AddOnConditions) {
   add_skill("reaction", "MeleeAttack", expand("{hitTime=0.9,collider=BOX}"), R"({"SpecialType": "{FanYing}"})");
   for (const auto& [script, param, at_first, flip] : cases) {
     SCOPED_TRACE(std::string(script) + param);
-    add_rows("skill_condition_config", std::string(R"({"rule": {"Script": ")") + script + R"(", "Param": ")" + param + "\"}}");
+    add_rows("skill_condition_config",
+             std::string(R"({"rule": {"Script": ")") + script + R"(", "Param": ")" + param + "\"}}");
     begin_fight({.skills = {"tested"}}, {.skills = {"reaction"}});
     own->StartStageMarker = false;
     EXPECT_EQ(can_cast(*own, "tested"), at_first);
@@ -160,7 +162,7 @@ class Hold : public SkillScript {
 };
 
 TEST_F(SkillModelTest, AnEarlyStopLetsGoOfAVictimInWhateverState) {
-  register_class<Hold, SkillScript>();
+  register_class<Hold, SkillScript>("Hold");
   add_skill("hold", "Hold", expand("{collider=BOX,impact=a}"));
   add_skill("counter", "DoNothing");
   const std::pair<std::function<void()>, std::function<bool()>> cases[] = {
@@ -182,7 +184,7 @@ TEST_F(SkillModelTest, AnEarlyStopLetsGoOfAVictimInWhateverState) {
 }
 
 TEST_F(SkillModelTest, ACastThatLosesItsTargetEndsThroughIdle) {
-  register_class<Hold, SkillScript>();
+  register_class<Hold, SkillScript>("Hold");
   add_skill("hold", "Hold", expand("{collider=BOX,impact=a}"));
   begin_fight({.skills = {"hold"}});
   cast(*own, "hold");

@@ -26,7 +26,8 @@ TEST_F(StatsTest, AmountsComeBeforeFactorsAndASourceLeavesWhole) {
   stat.Multiply(2, b);
   stat.Multiply(2, b);
   stat.Add(1, b);  // lost in the clamp
-  EXPECT_THAT(changes, ElementsAre(Pair(15, 5), Pair(18, 3), Pair(22.5f, 4.5f), Pair(13, -9.5f), Pair(26, 13), Pair(30, 4)));
+  EXPECT_THAT(changes,
+              ElementsAre(Pair(15, 5), Pair(18, 3), Pair(22.5f, 4.5f), Pair(13, -9.5f), Pair(26, 13), Pair(30, 4)));
 }
 
 TEST_F(StatsTest, TheFirstValueIsAnnouncedOnlyOnRequestAndIfNotZero) {

@@ -31,7 +31,8 @@ constexpr const char* kSkillId = "case";
 
 testing::AssertionResult on_time(float actual, float expected, float slack, int frames_late = 1) {
   const float latest = expected + static_cast<float>(frames_late) * kFrame;
-  if (actual >= expected - slack - kRounding && actual <= latest + slack + kRounding) return testing::AssertionSuccess();
+  if (actual >= expected - slack - kRounding && actual <= latest + slack + kRounding)
+    return testing::AssertionSuccess();
   return testing::AssertionFailure() << "at " << actual << ", not at " << expected;
 }
 
@@ -89,8 +90,8 @@ bool CastTest::glows() const {
 std::set<Held> CastTest::held() const {
   std::set<Held> things;
   const auto note = [&](Held what, bool is_held) {
- if (is_held) things.insert(what);
- };
+    if (is_held) things.insert(what);
+  };
   note(Held::Invincible, own->isInvincible->is_modified_by(*skill));
   note(Held::ProjectileProof, own->isInvincibleToProjectile->is_modified_by(*skill));
   note(Held::NoCollision, own->isIgnorUnitCollision->is_modified_by(*skill));
@@ -104,7 +105,8 @@ std::set<Held> CastTest::held() const {
   note(Held::AimLock, own->isLockAim);
   note(Held::Flying, own->is_flying);
   note(Held::Lying, own->colliderController->height() != own->colliderController->defaultHeight);
-  note(Held::Buff, std::ranges::any_of(own->buff, [&](const auto& buff) { return !buff->ended() && buff->Creater == own; }));
+  note(Held::Buff,
+       std::ranges::any_of(own->buff, [&](const auto& buff) { return !buff->ended() && buff->Creater == own; }));
   note(Held::Effect, glows());
   note(Held::Zone, std::ranges::any_of(skill->warningZones, [](const auto& zone) { return bool(zone); }));
   note(Held::CloseUp, camera && camera->CurEventId != 0);
@@ -157,7 +159,8 @@ void CastTest::follow_cast() {
     if (frame > 0) run_frames(1);
     const std::set<Held> now = held();
     if (!skill->is_done() && (now != before || skill->Phrase != phase)) record_.turning_frames.push_back(frame);
-    if (!skill->is_done() && now.size() > most_held) std::tie(most_held, record_.fullest_frame) = std::pair(now.size(), frame);
+    if (!skill->is_done() && now.size() > most_held)
+      std::tie(most_held, record_.fullest_frame) = std::pair(now.size(), frame);
 
     for (const Held what : now) {
       if (std::ranges::count(record_.holds, what, &HeldSpan::what) == 0) record_.holds.push_back({what, skill_time()});

@@ -23,6 +23,7 @@
 #include <set>
 
 #include "base/enum.h"
+#include "core/events/x_event_system.h"
 #include "skills/model/skill_need_cast.h"
 #include "support/fight_test.h"
 

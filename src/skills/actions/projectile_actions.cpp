@@ -110,7 +110,8 @@ class WallOfProtection : public Wall {
       KestLog::log_warning("阻挡墙技能没有配置墙 " + name);
       return false;
     }
-    return warningZoneFound->projectileData->IsCollideWithStrongerProjectile(*projectile.front().projectileData) == true;
+    return warningZoneFound->projectileData->IsCollideWithStrongerProjectile(*projectile.front().projectileData) ==
+           true;
   }
   const Volley& pieces() const override { return projectile; }
 };

@@ -73,6 +73,7 @@ void ComponentOBBRect::delete_self() {
 }
 
 void ComponentOBBRect::describe(Class<ComponentOBBRect>& c) {
+  c.constructor<>();
   KEST_MEMBERS(c, obb_rect_type_, angle_);
   KEST_OPERATIONS(c, get_real_pos, get_width, get_height, update_from_attack_area, update_pos, update_angle, intersects,
                   intersects_point);
@@ -83,5 +84,9 @@ void ComponentOBBRect::describe(Class<ComponentOBBRect>& c) {
     return std::array{std::shared_ptr<Vector2>(owner, &u), std::shared_ptr<Vector2>(owner, &v)};
   });
 }
+
+void ComponentOBBRectAttack::describe(Class<ComponentOBBRectAttack>& c) { c.constructor<>(); }
+
+void ComponentOBBRectHurt::describe(Class<ComponentOBBRectHurt>& c) { c.constructor<>(); }
 
 }  // namespace kest

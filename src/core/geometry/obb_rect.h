@@ -57,11 +57,15 @@ class ComponentOBBRect : public Component {
 class ComponentOBBRectAttack final : public ComponentOBBRect {
  public:
   ComponentOBBRectAttack() : ComponentOBBRect(1) {}
+
+  static void describe(Class<ComponentOBBRectAttack>& c);
 };
 
 class ComponentOBBRectHurt final : public ComponentOBBRect {
  public:
   ComponentOBBRectHurt() : ComponentOBBRect(2) {}
+
+  static void describe(Class<ComponentOBBRectHurt>& c);
 };
 
 }  // namespace kest

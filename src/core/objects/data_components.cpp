@@ -18,6 +18,7 @@ void ComponentObj::delete_self() {
 }
 
 void ComponentObj::describe(Class<ComponentObj>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, set_position, get_postion, set_scale, get_scale, set_angle, get_angle, set_speed, get_speed);
 }
 
@@ -60,6 +61,7 @@ void ComponentServerData::delete_self() {
 }
 
 void ComponentServerData::describe(Class<ComponentServerData>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, set_property, get_property, register_property_callback, unregister_property_callback);
 }
 
@@ -88,6 +90,7 @@ void ComponentAttribute::delete_self() {
 }
 
 void ComponentAttribute::describe(Class<ComponentAttribute>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, copy_attribute, set_start_cd_time, get_start_cd_time, reset_cd_time);
 }
 
@@ -106,6 +109,7 @@ void ComponentKeyFrame::delete_self() {
 }
 
 void ComponentKeyFrame::describe(Class<ComponentKeyFrame>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, raw_active_anim_event, raw_freeze_anim_event, on_anim_key_event);
 }
 

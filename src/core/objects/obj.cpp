@@ -220,6 +220,7 @@ void Obj::reset_for_next_life() {
 }
 
 void Obj::describe(Class<Obj>& c) {
+  c.constructor<>();
   c.property("load_info_id", &Obj::load_info_id, &Obj::set_load_info_id);
   KEST_GETTERS(c, obj_com, data_COM, load_obj_com, mat_color_com, key_frame_com, event_manager);
   c.property("attribute_com", &Obj::find_COM<ComponentAttribute>);

@@ -92,13 +92,13 @@ AudioManager::Sound AudioManager::play_audio(std::int32_t id) {
   return play_audio(id, {}, nullptr, engine::Preferences::get_float("SettingSoundVolume", kSoundVolume), false, false);
 }
 
-AudioManager::Sound AudioManager::play_audio(std::int32_t id, Vector3 position, const Obj* parent, float volume,
+AudioManager::Sound AudioManager::play_audio(std::int32_t id, Vector3 position, const Handle<Obj>& parent, float volume,
                                              bool /*is_music*/, bool can_loop) {
   return can_play(id) ? play_audio_studio(get_audio_path(id), position, parent, volume, can_loop) : nullptr;
 }
 
 AudioManager::Sound AudioManager::play_regular_audio(const std::string& event_path, Vector3 position,
-                                                     const Obj* parent) {
+                                                     const Handle<Obj>& parent) {
   return is_open_ ? play_audio_studio(event_path, position, parent, 1, true) : nullptr;
 }
 
@@ -114,14 +114,14 @@ void AudioManager::player_fighting_audio(std::int32_t id) {
   if (is_open_fight_) play_audio(id);
 }
 
-AudioManager::Sound AudioManager::play_audio_studio(const std::string& event_path, Vector3 position, const Obj* parent,
-                                                    float volume, bool can_loop) {
+AudioManager::Sound AudioManager::play_audio_studio(const std::string& event_path, Vector3 position,
+                                                    const Handle<Obj>& parent, float volume, bool can_loop) {
   const auto instance = audio().play(event_path, position);
   if (!instance) return nullptr;
   instance->volume = volume;
   auto sound = std::make_shared<AudioStudio>();
   sound->evt = instance;
-  sound->parent_ = parent ? parent->get_model() : nullptr;
+  sound->follow(parent);
   sound->audio_path_ = event_path;
   sound->loop = !instance->is_one_shot();
   sound->sound_time = instance->length_ms();
@@ -166,7 +166,7 @@ Routine AudioManager::play_music_studio(std::int32_t id, Vector3 position, Handl
   const std::string bank = get_bank_path(id);
   co_await load_bank(bank);
   if (request == music_request_ && loaded_banks_.contains(bank)) {
-    play_audio(id, position, parent.get(), volume, true, true);
+    play_audio(id, position, parent, volume, true, true);
   }
 }
 
@@ -226,7 +226,8 @@ void AudioManager::describe(Class<AudioManager>& c) {
                   toggle_audio, Update);
   c.operation("load_bank", &AudioManager::load_bank).defaults(false);
   c.operation("play_audio", overload<std::int32_t>(&AudioManager::play_audio));
-  c.operation("play_audio", overload<std::int32_t, Vector3, const Obj*, float, bool, bool>(&AudioManager::play_audio));
+  c.operation("play_audio",
+              overload<std::int32_t, Vector3, const Handle<Obj>&, float, bool, bool>(&AudioManager::play_audio));
   c.operation("play_regular_audio", &AudioManager::play_regular_audio).defaults(Vector3(), nullptr);
   c.operation("stop_audio", &AudioManager::stop_audio).defaults(false);
   c.operation("play_music", &AudioManager::play_music).defaults(false);

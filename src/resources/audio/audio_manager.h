@@ -38,8 +38,9 @@ class AudioManager final : public TCoreSystem<AudioManager>, public IInitializab
   // At the player's sound volume.
   Sound play_audio(std::int32_t id);
   // The sound follows the parent's model.
-  Sound play_audio(std::int32_t id, Vector3 position, const Obj* parent, float volume, bool is_music, bool can_loop);
-  Sound play_regular_audio(const std::string& event_path, Vector3 position, const Obj* parent);
+  Sound play_audio(std::int32_t id, Vector3 position, const Handle<Obj>& parent, float volume, bool is_music,
+                   bool can_loop);
+  Sound play_regular_audio(const std::string& event_path, Vector3 position, const Handle<Obj>& parent);
   // Unless it is playing already.
   Sound play_audio_not_overlay(std::int32_t id);
   void play_ui_open_audio();
@@ -77,7 +78,7 @@ class AudioManager final : public TCoreSystem<AudioManager>, public IInitializab
   static void describe(Class<AudioManager>& c);
 
  private:
-  Sound play_audio_studio(const std::string& event_path, Vector3 position, const Obj* parent, float volume,
+  Sound play_audio_studio(const std::string& event_path, Vector3 position, const Handle<Obj>& parent, float volume,
                           bool can_loop);
   AudioStudio* newest_of(std::int32_t id) const;
 

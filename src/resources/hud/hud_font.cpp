@@ -118,6 +118,7 @@ void HudFont::delete_self(bool back_pool) {
 }
 
 void HudFont::describe(Class<HudFont>& c) {
+  c.constructor<>();
   KEST_MEMBERS(c, MAX_LOAD_TIME);
   KEST_GETTERS(c, go);
   KEST_OPERATIONS(c, init, AnimatorBegin, AnimatorPlay, Update, SetNumber, SetAlpha, ani_proc_curve, Delect_model,

@@ -146,6 +146,7 @@ void ComponentLoadBase::describe(Class<ComponentLoadBase>& c) {
 }
 
 void ComponentLoadObj::describe(Class<ComponentLoadObj>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, set_renderers_and_colliders_enable, delete_model);
 }
 

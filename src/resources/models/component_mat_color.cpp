@@ -77,6 +77,7 @@ void ComponentMatColor::delete_self() {
 }
 
 void ComponentMatColor::describe(Class<ComponentMatColor>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, init_mat, hurt_change_color, start_change_color, start_set_mat_color, reset_mat_info);
   // Scripts call these on the component, like the rest.
   c.operation("set_fresnel",

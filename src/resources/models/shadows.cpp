@@ -56,6 +56,7 @@ void ComponentShadow::delete_self() {
 }
 
 void ComponentShadow::describe(Class<ComponentShadow>& c) {
+  c.constructor<>();
   KEST_OPERATIONS(c, load_shadow, refresh_shadow, delete_model);
 }
 

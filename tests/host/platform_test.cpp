@@ -7,7 +7,7 @@
 #include "engine/platform/device.h"
 #include "host/crash/exception_probe.h"
 #include "host/platform/platform_util.h"
-#include "support/client_test.h"
+#include "support/online_test.h"
 
 namespace kest::test {
 namespace {
@@ -101,6 +101,17 @@ TEST_F(Platform, FillsTheDeviceRecord) {
   answer("GetDeviceInfo", "{ broken");
   const DeviceDataList other = PlatformUtil::Get_device_info();
   EXPECT_EQ(other.imei + other.net_mode + other.osVer + other.deviceinfo_encode_sdk, "second3{ broken");
+}
+
+using PlatformOnline = OnlineTest;
+
+TEST_F(PlatformOnline, ResumeReachesTheScriptsOnlyDuringLogin) {
+  log_in();
+  lua("Kest.EventMng.add_listener(Kest.HandlerMsgCallBack, function(text) heard = text end)");
+  const char* resume = "Kest.Scene.find('MessageHandler'):get(Kest.MessageHandler):Receive('onResume@7') return heard";
+  EXPECT_EQ(lua(resume), Value());
+  lua("Kest.ClientNet.connet_to_LoginServer()");
+  EXPECT_EQ(lua(resume), Value("onResume@7"));
 }
 
 using CrashReports = ClientTest;

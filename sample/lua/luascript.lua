@@ -13,6 +13,7 @@ function luascript.awake()
   login.start()
   UIManager.instance:start()
   ObjManager.instance:start()
+  FightSystem.instance:start()
   print("scripts: awake")
 end
 

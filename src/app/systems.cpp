@@ -17,6 +17,7 @@
 #include "net/bf_server.h"
 #include "net/client_net.h"
 #include "net/rts_msg.h"
+#include "net/scene_msg.h"
 #include "resources/audio/audio_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
 #include "resources/hud/hud_font_manager.h"
@@ -59,7 +60,7 @@ void declare_core_systems() {
       first_pass<BfServer>(),
       first_pass<ClientNet>(),
       first_pass<RTSMsg>(),
-      // first_pass<SceneMsg>(),
+      first_pass<SceneMsg>(),
       first_pass<CrashReportSystem>(),
       first_pass<EventSystem>(),
       first_pass<ResourceUtil>(),

@@ -9,6 +9,7 @@
 #include "net/protocal_parse.h"
 #include "net/protocol/message.h"
 #include "net/rts_msg.h"
+#include "net/scene_msg.h"
 #include "net/skill_info.h"
 #include "net/transport/rpc_channel_mgr.h"
 
@@ -18,7 +19,7 @@ void register_net_classes() {
   register_classes<void, Protocal, Ar, Mirelnet, SkillInfo, protocal::IntDegree, protocal::TMsg, ProtocalConst,
                    NetManager, My_NetWorkConfig::thepair, ClientNet::ServerType, ClientNet::ConnectionState,
                    ClientNet::DisconnectSender>();
-  register_classes<ICoreSystem, BfServer, ClientNet, RTSMsg>();
+  register_classes<ICoreSystem, BfServer, ClientNet, RTSMsg, SceneMsg>();
   register_classes<engine::Asset, NetWorkConfig, My_NetWorkConfig>();
   register_class<RpcChannelMgr, engine::Behaviour>();
 

@@ -9,6 +9,7 @@
 #include "core/events/x_event_system.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
+#include "devserver/fighters.h"
 #include "engine/assets/instantiate.h"
 #include "engine/time.h"
 #include "net/protocal_parse.h"
@@ -35,14 +36,6 @@ Value with_defaults(const Value& row, const ValueMap& defaults) {
     if (json_member(row, member.first.as<std::string_view>()).is_nil()) members.push_back(member);
   }
   return Value(std::move(members));
-}
-
-Value skill_list(const std::vector<std::string>& ids) {
-  std::vector<SkillInfo> skills;
-  for (const std::string& id : ids) {
-    skills.push_back({.skillId = id, .lv = 1, .slot = static_cast<int>(skills.size()) + 1, .formula = "1"});
-  }
-  return to_value(skills);
 }
 
 // The sample keeps it in the city, which these tests do not visit.
@@ -125,32 +118,13 @@ void FightTest::open_arena(std::uint64_t instance_id) {
 
 FightManager::BornMap FightTest::born_map(Side side, const Fighter& fighter) {
   const bool is_own = side == Side::Own;
-  FightManager::BornMap map = {
-      {Const::PROPERTY_ID_OWNER, is_own ? kPlayerId : std::uint64_t{0}},
-      {Const::PROPERTY_ID_UNITNO, !fighter.unit.empty() ? fighter.unit
-                                  : is_own              ? "blue"
-                                                        : "red"},
-      {Const::PROPERTY_ID_CUR_HP, 1000},
-      {Const::PROPERTY_ID_HP, 1000},
-      {Const::PROPERTY_ID_CUR_ENERGY, 100},
-      {Const::PROPERTY_ID_ENERGY, 100},
-      {Const::PROPERTY_ID_ATK, 101},
-      {Const::PROPERTY_ID_DEF, 1},
-      {Const::PROPERTY_ID_MOVESPEED, 4},
-      {Const::PROPERTY_ID_MOVEACCEL, 20},
-      {Const::PROPERTY_ID_ROTATESPEED, 720},
-      {Const::PROPERTY_ID_HEROID, 1u},
-      {Const::PROPERTY_ID_POWER, 1u},
-      {Const::PROPERTY_ID_LEVEL, 1},
-      {Const::PROPERTY_ID_HPCOUNT, 1},
-      {Const::PROPERTY_ID_SKILLS, skill_list(fighter.skills)},
-      {Const::PROPERTY_ID_TALENTS, to_value(fighter.talents)},
-  };
-  for (const int id :
-       {Const::PROPERTY_ID_BLOCK, Const::PROPERTY_ID_SLOT, Const::PROPERTY_ID_SEN, Const::PROPERTY_ID_SOL}) {
-    map.set(id, 0);
-  }
-  for (int id = Const::PROPERTY_ID_ATKSP1; id <= Const::PROPERTY_ID_DMGSUB; ++id) map.add(id, 0.0f);
+  FightManager::BornMap map = is_own ? devserver::own_fighter() : devserver::enemy_fighter();
+  if (is_own) map.set(Const::PROPERTY_ID_OWNER, kPlayerId);
+  if (!fighter.unit.empty()) map.set(Const::PROPERTY_ID_UNITNO, fighter.unit);
+  for (const int id : {Const::PROPERTY_ID_HP, Const::PROPERTY_ID_CUR_HP}) map.set(id, 1000);
+  map.set(Const::PROPERTY_ID_ATK, 101);
+  map.set(Const::PROPERTY_ID_SKILLS, devserver::skill_list(fighter.skills));
+  map.set(Const::PROPERTY_ID_TALENTS, to_value(fighter.talents));
   for (const auto& [id, value] : fighter.properties) map.set(id, value);
   return map;
 }

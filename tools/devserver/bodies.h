@@ -12,12 +12,18 @@ Protocal id_of() {
   return id;
 }
 
-// An id and these values, each in the wire form of its type. For the ids that have no struct.
+// Each in the wire form of its type.
+template <class... Fields>
+void write_values(Ar& ar, const Fields&... fields) {
+  using protocal::write_value;
+  (write_value(ar, fields), ...);
+}
+
+// An id and these values. For the ids that have no struct.
 template <class... Fields>
 Bytes raw_body(Protocal id, const Fields&... fields) {
   Ar ar = Ar::store();
-  ar.write_ushort(static_cast<std::uint16_t>(id));
-  (protocal::write_value(ar, fields), ...);
+  write_values(ar, static_cast<std::uint16_t>(id), fields...);
   return ar.data();
 }
 

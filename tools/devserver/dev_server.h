@@ -19,6 +19,7 @@ KEST_ENUM(Role, std::int32_t, Login, Game, Battlefield);
 
 inline constexpr const char* kHost = "127.0.0.1";
 inline constexpr std::uint64_t kPlayerId = 0x8000'0000'0000'2711;  // beyond what a double holds exactly
+inline constexpr std::uint64_t kFirstObjId = 1'000'000'000'000;  // far above those that the client counts up
 inline constexpr const char* kBattlefieldToken = "development-battlefield-token";
 
 class DevServer {
@@ -76,5 +77,7 @@ class DevServer {
 
 // The answers that take a client from the login screen to the city and to the battlefield, and keep it there.
 void add_login_answers(DevServer& server);
+// PT_FIGHT_START begins a standard fight, and the report of a death ends it.
+void add_fight_answers(DevServer& server);
 
 }  // namespace kest::devserver

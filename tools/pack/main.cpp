@@ -21,12 +21,14 @@ int main(int argc, char** argv) try {
   std::string installed;
   std::string version;
   std::string url;
+  std::string login_server;
   CLI::App* patch = app.add_subcommand("patch", "Write the update server's folder for a changed source");
   patch->add_option("SOURCE", source, "The content's source folder")->required();
   patch->add_option("PACKAGE", installed, "The package that players have installed")->required();
   patch->add_option("OUT", out, "The server's folder")->required();
   patch->add_option("--version", version, "The new resource version, such as 1.0.7")->required();
   patch->add_option("--url", url, "The address at which OUT will be served")->required();
+  patch->add_option("--login-server", login_server, "Send clients to this HOST:PORT instead of the configured one");
 
   try {
     app.parse(argc, argv);
@@ -37,7 +39,9 @@ int main(int argc, char** argv) try {
   using namespace kest::pack;
   const Files files = read_source_tree(source);
   if (*patch) {
-    write_patch(build_package(files), installed, patch_settings(files, version, url), out);
+    PatchSettings settings = patch_settings(files, version, url);
+    settings.login_server = login_server;
+    write_patch(build_package(files), installed, settings, out);
   } else {
     write_package(build_package(files), out);
   }

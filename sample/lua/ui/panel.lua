@@ -26,7 +26,7 @@ end
 function Panel:part(name)
   local container = self.node:get(Kest.UIContainer)
   local part = container and container.values[name] or Kest.CommonTool.get_child_trans(self.node, name)
-  return assert(part, self.template .. " has no part " .. name)
+  return part or error(self.template .. " has no part " .. name)
 end
 
 function Panel:set_text(name, text)

@@ -5,4 +5,6 @@ local PANEL = Kest.UIPanelData.UI_PANEL
 return {
   [PANEL.SignIn] = "ui/sign_in",
   [PANEL.MainViewPanel] = "ui/main_view",
+  [PANEL.FightMainPanel] = "ui/fight_panel",
+  [PANEL.WinUIPanel] = "ui/result",
 }

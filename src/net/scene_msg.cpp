@@ -34,7 +34,8 @@ void SceneMsg::Init() {
   ClientNet::register_msg_handle(Protocal::ST_SETPOS, Delegate(this, &SceneMsg::on_set_pos));
   ClientNet::register_msg_handle(Protocal::ST_REPLACE, Delegate(this, &SceneMsg::on_replace));
   ClientNet::register_msg_handle(Protocal::ST_TRAINING_UNITS, Delegate(this, &SceneMsg::on_training_units));
-  ClientNet::register_msg_handle(Protocal::ST_TRAINING_PROPS_UPDATE, Delegate(this, &SceneMsg::on_training_props_update));
+  ClientNet::register_msg_handle(Protocal::ST_TRAINING_PROPS_UPDATE,
+                                 Delegate(this, &SceneMsg::on_training_props_update));
   ClientNet::register_protocal_handle(Protocal::ST_INSTANCE_CREATE, Delegate(this, &SceneMsg::on_instance_create));
   ClientNet::register_protocal_handle(Protocal::ST_INSTANCE_DESTROY, Delegate(this, &SceneMsg::on_instance_destroy));
 }

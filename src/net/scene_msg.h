@@ -28,8 +28,10 @@ class SceneMsg final : public TCoreSystem<SceneMsg>, public IInitializable, publ
   // Scripts may call these, but the servers have no use for them.
   static void send_player_buy_energy() {}
   static void send_client_err_log(const std::string& /*text*/) {}
-  static void send_client_device_log(const std::vector<std::string>& /*keys*/, const std::vector<std::string>& /*values*/) {}
-  static void send_client_interval_log(const std::vector<std::string>& /*keys*/, const std::vector<std::string>& /*values*/) {}
+  static void send_client_device_log(const std::vector<std::string>& /*keys*/,
+                                     const std::vector<std::string>& /*values*/) {}
+  static void send_client_interval_log(const std::vector<std::string>& /*keys*/,
+                                       const std::vector<std::string>& /*values*/) {}
   void add_eneny_obj() {}
 
   static void describe(Class<SceneMsg>& c);

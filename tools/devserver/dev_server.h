@@ -19,7 +19,7 @@ KEST_ENUM(Role, std::int32_t, Login, Game, Battlefield);
 
 inline constexpr const char* kHost = "127.0.0.1";
 inline constexpr std::uint64_t kPlayerId = 0x8000'0000'0000'2711;  // beyond what a double holds exactly
-inline constexpr std::uint64_t kFirstObjId = 1'000'000'000'000;  // far above those that the client counts up
+inline constexpr std::uint64_t kFirstObjId = 1'000'000'000'000;    // far above those that the client counts up
 inline constexpr const char* kBattlefieldToken = "development-battlefield-token";
 
 class DevServer {

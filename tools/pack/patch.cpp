@@ -38,7 +38,7 @@ void write_patch(Package package, const fs::path& installed, const PatchSettings
                             .resource_version = settings.resource_version,
                             .cdn_url = settings.url,
                             .cdn_url_bak = settings.url,
- .login_server = settings.login_server};
+                            .login_server = settings.login_server};
   const std::string version_text = checked_text(version);
   if (settings.resource_version.empty() || version.build_number().empty()) {
     throw FormatError("the resource version needs three parts, such as 1.0.7");

@@ -14,7 +14,7 @@ struct PatchSettings {
   std::string build_version;     // the program that the patch is for
   std::string resource_version;  // three or more parts, such as "1.0.7"
   std::uint32_t channel = 0;
-  std::string url;  // where the folder will be served
+  std::string url;           // where the folder will be served
   std::string login_server;  // "host:port" in place of the configured one, unless empty
 };
 

@@ -1,0 +1,32 @@
+// The demo, on this build's programs.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/program.h"
+
+namespace kest::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+Program demo(std::vector<std::string> arguments) {
+  arguments.insert(arguments.begin(), {std::filesystem::path(KEST_SAMPLE_PACKAGE).parent_path(), "--headless"});
+  return {KEST_SAMPLE_SOURCE "/../tools/demo/run", std::move(arguments)};
+}
+
+TEST(Demo, UpdatesLogsInAndFightsToAKnockOut) {
+  const std::string output = demo({"--", "--seed", "1"}).output_at_exit(0);
+  EXPECT_THAT(output, HasSubstr("news: This table row came with the update. So did the script that shows it."));
+  EXPECT_THAT(output, ContainsRegex("Fight!.* uses .* takes [0-9]+ damage.* is knocked out\nresult: (Victory|Defeat)"));
+  EXPECT_THAT(output, HasSubstr("is blown off the ground"));
+}
+
+TEST(Demo, FailsWithoutAResultAndRefusesAnUnknownFight) {
+  EXPECT_THAT(demo({"--", "--frames", "5"}).output_at_exit(1), HasSubstr("demo: the fight had no result"));
+  EXPECT_THAT(demo({"--fight", "chess"}).output_at_exit(2), HasSubstr("usage"));
+}
+
+}  // namespace
+}  // namespace kest::test

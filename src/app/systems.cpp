@@ -2,7 +2,8 @@
 
 #include "base/describe.h"
 #include "battle/fight_system.h"
-#include "battle/hosts/battle_running_instance.h"
+#include "battle/hosts/preview_running_instance.h"
+#include "battle/hosts/robot_running_instance.h"
 #include "core/events/event_system.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
@@ -75,7 +76,9 @@ void declare_core_systems() {
       second_pass<LuaObjManager>(),
       second_pass<LuaUIManager>(),
   };
-  RunningInstanceManager::host_factories.standard = &make_instance<BattleRunningInstanceBase>;
+  RunningInstanceManager::host_factories = {.standard = &make_instance<BattleRunningInstanceBase>,
+                                            .preview = &make_instance<BattlePreviewRunningInstance>,
+                                            .robot = &make_instance<BattleRobotRunningInstance>};
 }
 
 }  // namespace kest

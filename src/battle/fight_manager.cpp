@@ -9,7 +9,7 @@
 #include "battle/controllers/unit_agent_controller.h"
 #include "battle/fighter_properties.h"
 #include "battle/flows/battle_flow_base.h"
-#include "battle/hosts/battle_running_instance.h"
+#include "battle/hosts/robot_running_instance.h"
 #include "battle/required_parts.h"
 #include "battle/unit/unit_controller.h"
 #include "core/events/event_mng.h"
@@ -302,13 +302,13 @@ void FightManager::describe(Class<FightManager>& c) {
   KEST_READ_ONLY(c, running_instance, flow, all_units, all_projectiles, obj_ids, fightState, playerFighters,
                  enemyFighters, own_side, enemy_side, lastAttackerCamp);
   KEST_MEMBERS(c, isSkip);
-  KEST_OPERATIONS(c, get_own_side, get_enemy_side, create_common_fight_obj, create_preview_fight_obj, try_remove_old,
-                  try_remove_map, fill_self_map, fill_enemy_map, IsVirtualRunning, on_load_model_succ,
-                  on_my_bot_load_succ, on_enemy_bot_load_succ, on_load_obj_success, check_load_finish, ReadyToFight,
-                  StartFight, StartAI, StopAI, ChangeFightState, SwitchAttackerCamp, ActiveFighters,
-                  SetFightersActiveSkills, SetStartStage, ActiveReactSkill, IsPowerOn, IsOverloadOn, Pause, Resume,
-                  SetObjectState, SkipFight, OnSkip, OnUnitDie, LogFightEnd, delay_nofity_server, delete_notify_timer,
-                  FightEnd, OnRelease, battle_end, leave_battle);
+  KEST_OPERATIONS(c, get_own_side, get_enemy_side, create_common_fight_obj, create_preview_fight_obj,
+                  create_robot_fight_obj, try_remove_old, try_remove_map, fill_self_map, fill_enemy_map,
+                  IsVirtualRunning, on_load_model_succ, on_my_bot_load_succ, on_enemy_bot_load_succ,
+                  on_load_obj_success, check_load_finish, ReadyToFight, StartFight, StartAI, StopAI, ChangeFightState,
+                  SwitchAttackerCamp, ActiveFighters, SetFightersActiveSkills, SetStartStage, ActiveReactSkill,
+                  IsPowerOn, IsOverloadOn, Pause, Resume, SetObjectState, SkipFight, OnSkip, OnUnitDie, LogFightEnd,
+                  delay_nofity_server, delete_notify_timer, FightEnd, OnRelease, battle_end, leave_battle);
   c.operation("create_fight_obj", &FightManager::create_fight_obj).defaults(nullptr);
 }
 

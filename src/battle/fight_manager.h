@@ -23,6 +23,7 @@ namespace kest {
 
 class BattleFlowBase;
 class BattleRunningInstanceCommonBase;
+class BattleRobotRunningInstance;
 class Obj;
 class ProjectileController;
 class RunningInstanceBase;
@@ -68,6 +69,8 @@ class FightManager : public Object {
                                   float angle);
   Handle<Obj> create_preview_fight_obj(const BornMap& born_map, RunningInstanceBase& instance,
                                        std::string_view battle_id);
+  Handle<Obj> create_robot_fight_obj(const BornMap& born_map, BattleRobotRunningInstance& instance, Vector3 pos,
+                                     float angular);
 
   // Virtual training keeps one fighter for each owner.
   Handle<Obj> create_fight_obj(const BornMap& born_map, engine::Node* attacker_transform);
@@ -113,7 +116,7 @@ class FightManager : public Object {
   void delay_nofity_server(int delay, std::uint64_t id);
   void delete_notify_timer() { death_reports_.cancel_latest(); }
 
-  // The manager can take new fighters after `FightEnd`, but not after `OnRelease`.
+  // The manager can take new fighters after these; only its flow is finished by `OnRelease`.
   void FightEnd();
   void OnRelease();
   void battle_end();

@@ -1,12 +1,15 @@
 // The core system that holds the switches shared by all fights.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/fields.h"
 #include "core/systems/core_system.h"
 
 namespace kest {
+
+class FightLogger;
 
 class FightSystem final : public TCoreSystem<FightSystem>, public IInitializable {
  public:
@@ -19,11 +22,16 @@ class FightSystem final : public TCoreSystem<FightSystem>, public IInitializable
   // Fights are not recorded, whatever the switch says.
   bool is_log_fight() const { return false; }
   void set_is_log_fight(bool on) { is_log_fight_ = on; }
+  // Made at first use.
+  FightLogger& get_logger();
 
   void Init() override {}
   void Release() override {}
 
   static void describe(Class<FightSystem>& c);
+
+ private:
+  std::shared_ptr<FightLogger> logger_;
 };
 
 }  // namespace kest

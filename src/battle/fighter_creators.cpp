@@ -4,7 +4,7 @@
 #include "battle/camps.h"
 #include "battle/fight_manager.h"
 #include "battle/fighter_properties.h"
-#include "battle/hosts/battle_running_instance.h"
+#include "battle/hosts/robot_running_instance.h"
 #include "battle/unit/unit_controller.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
@@ -88,6 +88,17 @@ Handle<Obj> FightManager::create_preview_fight_obj(const BornMap& born_map, Runn
   const std::shared_ptr<Obj> fighter = make_fighter(born_map, instance);
   instance.on_fighter_placed(fighter->obj_com()->camp, position, standard_angle(*fighter));
   return admit(fighter, position, standard_angle(*fighter));
+}
+
+Handle<Obj> FightManager::create_robot_fight_obj(const BornMap& born_map, BattleRobotRunningInstance& instance,
+                                                 Vector3 pos, float angular) {
+  Handle<Obj> fighter = create_fight_obj_at(born_map, instance, pos, angular);
+  if (is_own(*fighter)) {
+    instance.base_reward_value = entry_of<int>(born_map, Const::PROPERTY_ID_ROBOT_DATA);
+    instance.property2 = entry_of<int>(born_map, Const::PROPERTY_ID_ROBOT_PROP2);
+    instance.update_training_data(static_cast<float>(instance.base_reward_value));
+  }
+  return fighter;
 }
 
 Handle<Obj> FightManager::create_fight_obj(const BornMap& born_map, engine::Node* attacker_transform) {

@@ -2,6 +2,7 @@
 
 #include "base/describe.h"
 #include "base/scope_exit.h"
+#include "battle/hosts/attribute_buffer.h"
 #include "core/events/event_mng.h"
 #include "core/global.h"
 #include "core/instances/scene_prefab.h"
@@ -120,7 +121,7 @@ engine::Node* SceneManager::camera_root() {
 }
 
 void SceneManager::describe(Class<SceneManager>& c) {
-  KEST_MEMBERS(c, BOTTOM_HEAVEN_POS);
+  KEST_MEMBERS(c, BOTTOM_HEAVEN_POS, attribute_buffer);
   KEST_OPERATIONS(c, change_scene, change_scene_co, get_current_scene_id);
   KEST_GETTERS(c, in_main_city, in_login_scene, in_battle_field, in_map_scene, scene_prefab, smooth_path, camera_root);
 }

@@ -8,17 +8,9 @@ namespace kest::engine {
 namespace {
 
 constexpr auto kNames = std::to_array<std::string_view>({
-    "Default",
-    "UI",
-    "Unit",
-    "WarningZone",
-    "Battle",
-    "SkillPreview",
-    "Virtual",
-    "Robot",
-    "RobotBox",
-    "Projectile",
+    "Default", "UI", "Unit", "WarningZone", "Battle", "SkillPreview", "Virtual", "Robot", "RobotBox", "Projectile",
     "Ground",
+    "Gound",  // so spelt by the test scenes that a UnitTestController walks on
 });
 
 }  // namespace

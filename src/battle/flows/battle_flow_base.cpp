@@ -30,7 +30,11 @@ void BattleFlowBase::end() {
   if (enemy_side) enemy_side->ToggleAI(false);
 }
 
-void BattleFlowBase::delay_change_state(int delay, const Action& callback) { steps_.add(delay, callback); }
+void BattleFlowBase::delay_change_state(int delay, const Action& callback) {
+  // A listener of the previous step may have closed the fight.
+  if (running_instance_ && !running_instance_->is_destroyed()) steps_.add(delay, callback);
+}
+
 void BattleFlowBase::del_timer() { steps_.cancel_latest(); }
 void BattleFlowBase::on_destroy() { steps_.cancel_all(); }
 

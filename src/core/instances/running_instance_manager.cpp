@@ -78,7 +78,14 @@ void RunningInstanceManager::GenerateCurPosIdx(std::int64_t last_pos_idx) {
 void RunningInstanceManager::ChangeToInstance(std::uint64_t instance_id, bool is_destory_last, bool is_transition,
                                               bool is_last_attach, bool is_gc) {
   const InstancePtr next = GetInstance(instance_id);
-  if (instance_id == kVirtualId || !next || next == _current_instance) return;
+  if (next && instance_id != kVirtualId) MakeCurrent(next, is_destory_last, is_transition, is_last_attach, is_gc);
+}
+
+void RunningInstanceManager::MakeCurrent(const InstancePtr& next, bool is_destory_last, bool is_transition,
+                                         bool is_last_attach, bool is_gc) {
+  const std::uint64_t instance_id = require(next).instance_id;
+  if (GetInstance(instance_id) != next) throw ArgumentError(format_text("instance {0} is not filed", instance_id));
+  if (next == _current_instance) return;
   if (is_transition) LuaUIManager::Instance()->start_transition();
 
   const InstancePtr previous = _current_instance;
@@ -194,6 +201,7 @@ void RunningInstanceManager::describe(Class<RunningInstanceManager>& c) {
                   GetLastInstanceId, IsVirtualInstanceActive, IsFightInstActive, IsAttachInstanceActive);
   c.operation("CreateInstance", &RunningInstanceManager::CreateInstance).defaults(nullptr, true, false);
   c.operation("ChangeToInstance", &RunningInstanceManager::ChangeToInstance).defaults(false, false, false, true);
+  c.operation("MakeCurrent", &RunningInstanceManager::MakeCurrent).defaults(false, false, false, true);
   c.operation("ChangeToVirtualInstance", &RunningInstanceManager::ChangeToVirtualInstance).defaults(true);
 }
 

@@ -40,6 +40,9 @@ class RunningInstanceManager final : public TCoreSystem<RunningInstanceManager>,
 
   void ChangeToInstance(std::uint64_t instance_id, bool is_destory_last = false, bool is_transition = false,
                         bool is_last_attach = false, bool is_gc = true);
+  // The same for an instance that has been filed, and the only way into virtual training.
+  void MakeCurrent(const InstancePtr& next, bool is_destory_last = false, bool is_transition = false,
+                   bool is_last_attach = false, bool is_gc = true);
   void ChangeToAttachInstance();
   void ChangeToVirtualInstance(bool /*is_destroy_last*/ = true) {}
   void clear_attach_inst();

@@ -6,6 +6,7 @@
 #include "engine/engine.h"
 #include "net/skill_info.h"
 #include "skills/factory/create.h"
+#include "tables/fight_tables.h"
 
 namespace {
 

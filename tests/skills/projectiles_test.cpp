@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
 #include "base/format.h"
+#include "core/instances/running_instance_manager.h"
+#include "host/lua/lua_env_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
 #include "skills/factory/create.h"
 #include "skills/projectiles/projectile_controller.h"
 #include "skills/projectiles/projectile_data.h"
 #include "skills/zones/warning_zone.h"
+#include "support/allocations.h"
 #include "support/cast_test.h"
 
 namespace kest::test {
@@ -199,6 +202,28 @@ TEST_F(ProjectilesTest, StandingKindsHitOnTheirSchedules) {
     area->DestroyInNextFrame();
     run_frames(4);
   }
+}
+
+TEST_F(ProjectilesTest, AFlightAllocatesNothing) {
+  LuaEnvManager::TICK_TIME = kInfinity;  // the collector's steps are Lua's own affair
+  run_seconds(1.1);
+  const auto bolt = launch("bolt", *own, at(-3), Quaternion::identity);
+  run_frames(5);
+  const std::size_t before = allocation_count();
+  run_frames(20);
+  EXPECT_EQ(allocation_count(), before);
+  EXPECT_FALSE(bolt->isDestroyed);
+}
+
+TEST_F(ProjectilesTest, AHitThatEndsTheFightEndsTheFlightToo) {
+  enemy->event_manager().Register(XEvent::OnTakeDamage, [&](float, ISkillImpacter&) {
+    RunningInstanceManager::Instance()->DestroyInstance(host->instance_id);
+    SfxEffectManager::Instance()->remove_all_sfx();
+  });
+  const auto bolt = launch("bolt", *own, at(2), kEast);
+  run_seconds(0.5);
+  EXPECT_EQ(damages.size(), 1u);
+  EXPECT_TRUE(!bolt || bolt->isDestroyed);
 }
 
 void send_bolt(CastTest& test) {

@@ -20,6 +20,7 @@ TEST(Demo, UpdatesLogsInAndFightsToAKnockOut) {
   const std::string output = demo({"--", "--seed", "1"}).output_at_exit(0);
   EXPECT_THAT(output, HasSubstr("news: This table row came with the update. So did the script that shows it."));
   EXPECT_THAT(output, ContainsRegex("Fight!.* uses .* takes [0-9]+ damage.* is knocked out\nresult: (Victory|Defeat)"));
+  EXPECT_THAT(output, HasSubstr("uses Pummel"));
   EXPECT_THAT(output, HasSubstr("is blown off the ground"));
 }
 

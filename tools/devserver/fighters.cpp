@@ -64,7 +64,7 @@ Bag fighter(std::uint64_t owner, const char* unit, int attack, const std::vector
 
 Bag own_fighter() { return fighter(kPlayerId, "blue", 81, {"slash", "twin_cut", "rising_cut", "war_cry"}); }
 
-Bag enemy_fighter() { return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "fireball"}); }
+Bag enemy_fighter() { return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "fireball", "pummel"}); }
 
 Value skill_list(const std::vector<std::string>& ids) {
   std::vector<SkillInfo> skills;

@@ -5,6 +5,7 @@
 --   start()                     asks the server for the fight, or sets it up
 --   on_logic_end(), optional    a fighter has died
 --   on_destroy(), optional      the server has ended the instance
+--   stop(), optional            the fight has its result, or has been left
 -- and it ends by calling FightSystem.instance:finish().
 
 local account = require "fight/account"
@@ -44,12 +45,14 @@ end
 -- Shows the result over the arena. Only a fight's first result counts.
 function FightSystem:finish(title, detail)
   if not self.kind then return end
+  self:tell_kind("stop")
   self.kind = nil
   print("result: " .. title .. (detail and ". " .. detail or ""))
   UIManager.instance:open_ui(PANEL.WinUIPanel, { title = title, detail = detail or "" })
 end
 
 function FightSystem:leave()
+  self:tell_kind("stop")
   self.kind = nil
   local instances = Kest.RunningInstanceManager.Instance
   local current = instances:GetCurrentInstance()

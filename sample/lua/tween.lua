@@ -15,6 +15,13 @@ function tween.after(seconds, done)
   return tween.start(seconds, nil, done)
 end
 
+-- Calls done() in the first frame in which condition() holds.
+function tween.when(condition, done)
+  local run
+  run = tween.start(math.huge, function() run.over = condition() and true or false end, done)
+  return run
+end
+
 function tween.stop(run)
   if run then run.over = true end
 end

@@ -38,6 +38,14 @@ void SceneMsg::Init() {
                                  Delegate(this, &SceneMsg::on_training_props_update));
   ClientNet::register_protocal_handle(Protocal::ST_INSTANCE_CREATE, Delegate(this, &SceneMsg::on_instance_create));
   ClientNet::register_protocal_handle(Protocal::ST_INSTANCE_DESTROY, Delegate(this, &SceneMsg::on_instance_destroy));
+  ClientNet::register_msg_handle(Protocal::ST_ROBOT_TRAINING_UNITS, Delegate(this, &SceneMsg::on_robot_training_units));
+  ClientNet::register_msg_handle(Protocal::ST_SPIRIT_SKILL_PREVIEW, Delegate(this, &SceneMsg::on_spirit_skill_preview));
+  ClientNet::register_msg_handle(Protocal::ST_ROBOT_TRAINING_UNIT, Delegate(this, &SceneMsg::on_robot_training_unit));
+  ClientNet::register_protocal_handle(Protocal::ST_ROBOT_TRAINING_DROP,
+                                      Delegate(this, &SceneMsg::on_robot_training_drop));
+  ClientNet::register_protocal_handle(Protocal::ST_ROBOT_TRAINING_DROP_PICK,
+                                      Delegate(this, &SceneMsg::on_robot_training_drop_pick));
+  ClientNet::register_msg_handle(Protocal::ST_NEWBIE_UNITS, Delegate(this, &SceneMsg::on_newbie_units));
 }
 
 IProtocalHandlers::Handlers SceneMsg::protocal_handlers() {

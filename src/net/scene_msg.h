@@ -11,7 +11,9 @@ namespace kest {
 
 namespace protocal {
 struct ST_INSTANCE_CREATE;
-}
+struct ST_ROBOT_TRAINING_DROP;
+struct ST_ROBOT_TRAINING_DROP_PICK;
+}  // namespace protocal
 
 class SceneMsg final : public TCoreSystem<SceneMsg>, public IInitializable, public IProtocalHandlers {
  public:
@@ -55,6 +57,16 @@ class SceneMsg final : public TCoreSystem<SceneMsg>, public IInitializable, publ
   // Only the scripts act on these.
   void on_time_ctrl_consume(const Value& /*message*/) {}
   void on_time_ctrl_refresh(const Value& /*message*/) {}
+
+  // In scene_msg_hosts.cpp.
+  void on_newbie_units();
+  void on_spirit_skill_preview();
+  void on_robot_training_units();
+  void on_robot_training_unit();
+  void on_robot_training_drop(const protocal::ST_ROBOT_TRAINING_DROP& message);
+  void on_robot_training_drop_pick(const protocal::ST_ROBOT_TRAINING_DROP_PICK& message);
+
+  PropertyMap _temp_map;  // the unit read last
 };
 
 }  // namespace kest

@@ -24,6 +24,14 @@ TEST(Demo, UpdatesLogsInAndFightsToAKnockOut) {
   EXPECT_THAT(output, HasSubstr("is blown off the ground"));
 }
 
+class DemoOf : public testing::TestWithParam<const char*> {};
+
+TEST_P(DemoOf, PlaysItselfToItsResult) {
+  EXPECT_THAT(demo({"--fight", GetParam()}).output_at_exit(0), HasSubstr("result: "));
+}
+
+INSTANTIATE_TEST_SUITE_P(Practice, DemoOf, testing::Values("tutorial", "preview", "robot", "virtual"));
+
 TEST(Demo, FailsWithoutAResultAndRefusesAnUnknownFight) {
   EXPECT_THAT(demo({"--", "--frames", "5"}).output_at_exit(1), HasSubstr("demo: the fight had no result"));
   EXPECT_THAT(demo({"--fight", "chess"}).output_at_exit(2), HasSubstr("usage"));

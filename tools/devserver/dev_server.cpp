@@ -11,6 +11,7 @@ DevServer::DevServer(Options options) : options_(options) {
   frames_.run([this] {
     add_login_answers(*this);
     add_fight_answers(*this);
+    add_practice_answers(*this);
     for (const Role role : {Role::Login, Role::Game, Role::Battlefield}) {
       options_.ports.at(static_cast<std::size_t>(role)) =
           frames_.listen(port(role), [this, role](Peer& client, const Bytes& body) { on_body(role, client, body); });

@@ -79,5 +79,7 @@ class DevServer {
 void add_login_answers(DevServer& server);
 // PT_FIGHT_START begins a standard fight, and the report of a death ends it.
 void add_fight_answers(DevServer& server);
+// The fighters of the tutorial (PT_TASK_INST), the skill preview and the two trainings.
+void add_practice_answers(DevServer& server);
 
 }  // namespace kest::devserver

@@ -66,6 +66,16 @@ Bag own_fighter() { return fighter(kPlayerId, "blue", 81, {"slash", "twin_cut", 
 
 Bag enemy_fighter() { return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "fireball", "pummel"}); }
 
+Bag as_robot(Bag fighter, std::uint8_t pos) {
+  fighter.set(Const::PROPERTY_ID_ROBOT_POS, int{pos});
+  fighter.set(Const::PROPERTY_ID_ROBOT_ID, int{pos});
+  fighter.set(Const::PROPERTY_ID_ROBOT_PROP1, 10);   // the reward that a hit shows
+  fighter.set(Const::PROPERTY_ID_ROBOT_PROP2, 100);  // the percentage of the acceleration that the robot takes up
+  fighter.set(Const::PROPERTY_ID_ROBOT_SDR, 1.0f);
+  fighter.set(Const::PROPERTY_ID_ROBOT_DATA, 60);
+  return fighter;
+}
+
 Value skill_list(const std::vector<std::string>& ids) {
   std::vector<SkillInfo> skills;
   skills.reserve(ids.size());

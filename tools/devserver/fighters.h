@@ -18,6 +18,8 @@ void write_value(Ar& ar, const Bag& bag);
 // The player's swordsman, and his unarmed opponent.
 Bag own_fighter();
 Bag enemy_fighter();
+// With the properties that robot training at that position needs.
+Bag as_robot(Bag fighter, std::uint8_t pos);
 // The value of `PROPERTY_ID_SKILLS`: these rows at level 1, in the slots 1, 2, ...
 Value skill_list(const std::vector<std::string>& ids);
 

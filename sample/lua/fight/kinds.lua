@@ -2,4 +2,8 @@
 
 return {
   "standard",
+  "tutorial",
+  "preview",
+  "robot",
+  "virtual",
 }

@@ -7,4 +7,9 @@ return {
   [PANEL.MainViewPanel] = "ui/main_view",
   [PANEL.FightMainPanel] = "ui/fight_panel",
   [PANEL.WinUIPanel] = "ui/result",
+  [PANEL.NPCDiaUIPanel] = "ui/dialog",
+  [PANEL.GuideUI] = "ui/tip",
+  [PANEL.SkillPreviewPanel] = "ui/preview_panel",
+  [PANEL.BattleSpeedUpUIPanel] = "ui/robot_panel",
+  [PANEL.HangUpPanel] = "ui/virtual_panel",
 }

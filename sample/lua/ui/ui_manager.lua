@@ -103,19 +103,19 @@ function UIManager:show_newbie_ko()
   notices.float("K.O.", notices.at(0.5, 0.5), { size = 120, seconds = 1.5, rise = 0 })
 end
 
-function UIManager:set_newbie_tip(_kind, point)
-  notices.float("Tap here", point, { seconds = 3, rise = 0 })
+function UIManager:set_newbie_tip(kind, point)
+  self:open_ui(Kest.UIPanelData.UI_PANEL.GuideUI, { kind = kind, point = point })
 end
 
 -- Robot training.
 
 function UIManager:refresh_robot_desc(click_row)
-  notices.pin("robot desc", click_row._desc, notices.at(0.5, 0.2))
+  notices.pin("robot desc", click_row.desc, notices.at(0.5, 0.2))
 end
 
 function UIManager:refresh_robot_speed(chunk)
   if not chunk.is_show then return notices.unpin("robot speed") end
-  local text = ("%s  x%.1f  %.0f%%  %s"):format(chunk.desc, chunk.speed, chunk.progress * 100, chunk.reward_desc)
+  local text = ("%s  (%.0f%% of this tier)"):format(chunk.desc, chunk.progress * 100)
   notices.pin("robot speed", text, notices.at(0.5, 0.15))
 end
 

@@ -168,6 +168,8 @@ class SkillScript : public SkillNeedCast {
   Vector3 target_now();
   // The gap between the caster's body and the target's.
   float gap_to_target();
+  // Between their centres when the two bodies touch.
+  float contact_distance();
   // Of the places within a straight walk of `radius`, the farthest from the target.
   Vector3 retreat_point(float radius);
 
@@ -204,6 +206,8 @@ class SkillScript : public SkillNeedCast {
   void slide(float length, Quaternion direction);
   void slide_back(float length) { slide(length, backwards()); }
   void slide_to(Vector3 place) { slide(distance_to(place), look(CasterPosition(), place)); }
+  // To `left` of `targetPosition` and `beyond` it, as the caster sees it, while turning to look at it from there.
+  void slide_to_flank(float left, float beyond);
   // At a steady speed for `duration` seconds of frame time. It is ignored while another dash runs.
   void dash(float length, float duration) { dash(length, duration, castRotation); }
   void dash(float length, float duration, Quaternion direction);
@@ -236,6 +240,8 @@ class SkillScript : public SkillNeedCast {
   bool hit(const HitVolume& volume, const ImpactParameter& impact, std::string_view victim_clip);
   // Waits for each time in turn, and hits. `impact` must be a field.
   Routine hits_at(std::vector<float> times, HitVolume volume, const ImpactParameter& impact);
+  // The same for a time from a list, `entry(hitTime, 0, "hitTime")`: without one there is no hit.
+  Routine hit_at(std::optional<float> time, HitVolume volume, const ImpactParameter& impact);
   // The two halves of a hit, for one that does more to each unit.
   bool for_each_enemy(const HitVolume& volume, const UnitAction& action);
   void strike(UnitController& unit, const ImpactParameter& impact);

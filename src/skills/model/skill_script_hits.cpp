@@ -62,6 +62,12 @@ Routine SkillScript::hits_at(std::vector<float> times, HitVolume volume, const I
   }
 }
 
+Routine SkillScript::hit_at(std::optional<float> time, HitVolume volume, const ImpactParameter& impact) {
+  if (!time) co_return;
+  co_await at(*time);
+  hit(volume, impact);
+}
+
 bool SkillScript::is_standing(const UnitController& unit) { return !unit.is_in<Blow>(); }
 
 bool SkillScript::finds_enemy(const HitVolume& volume) {

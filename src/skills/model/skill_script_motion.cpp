@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "battle/controllers/unit_agent_controller.h"
+#include "battle/controllers/unit_collider_controller.h"
 #include "battle/controllers/unit_motion_controllers.h"
 #include "battle/global_controller.h"
 #include "core/geometry/utility.h"
@@ -21,6 +22,10 @@ Vector3 SkillScript::target_now() { return need(target) ? target->position() : t
 
 float SkillScript::gap_to_target() {
   return need(target) ? caster().GetHorizontalDistanceBetweenUnitsCollider(*target) : 0;
+}
+
+float SkillScript::contact_distance() {
+  return need(target) ? caster().colliderController->radius() + target->colliderController->radius() : 0;
 }
 
 Vector3 SkillScript::retreat_point(float radius) {
@@ -73,6 +78,13 @@ void SkillScript::unlock_aim() {
 
 void SkillScript::slide(float length, Quaternion direction) {
   if (casting()) caster().AddVelocityByDistance(direction, std::max(length, 0.0f), friction());
+}
+
+void SkillScript::slide_to_flank(float left, float beyond) {
+  if (!casting()) return;
+  const Vector3 flank = (targetPosition + look(targetPosition, CasterPosition()) * Vector3{left, 0, -beyond}).flat();
+  face(look(flank, targetPosition));
+  slide_to(flank);
 }
 
 void SkillScript::dash(float length, float duration, Quaternion direction) {

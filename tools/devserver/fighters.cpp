@@ -64,7 +64,9 @@ Bag fighter(std::uint64_t owner, const char* unit, int attack, const std::vector
 
 Bag own_fighter() { return fighter(kPlayerId, "blue", 81, {"slash", "twin_cut", "rising_cut", "war_cry"}); }
 
-Bag enemy_fighter() { return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "jump_smash", "fireball", "pummel"}); }
+Bag enemy_fighter() {
+  return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "jump_smash", "fireball", "pummel"});
+}
 
 Bag as_robot(Bag fighter, std::uint8_t pos) {
   fighter.set(Const::PROPERTY_ID_ROBOT_POS, int{pos});

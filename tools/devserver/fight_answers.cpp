@@ -10,7 +10,6 @@ namespace {
 using namespace protocal;
 
 constexpr auto kInstanceId = static_cast<std::uint64_t>(Const::EINSTANCE::BASIC);
-constexpr std::int32_t kArenaScene = 101;
 // Reported in place of the health once a death has been shown.
 constexpr std::int32_t kDeathIsOver = -1;
 

@@ -10,6 +10,8 @@
 
 namespace kest::devserver {
 
+inline constexpr std::int32_t kArenaScene = 101;
+
 // Properties by id. Each travels in the type that `Const::PROPERTY_DATA_TYPE` gives it.
 struct Bag : OrderedMap<std::int32_t, Value> {};
 // So that a bag can be a field of `raw_body`.

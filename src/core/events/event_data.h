@@ -39,6 +39,7 @@ class EventData {
   void trigger(Arguments arguments);
   void walk(const Delivery& deliver);
   void clear();
+  std::size_t count() const { return slots_.size() - free_slots_.size(); }
 
  private:
   struct Slot {

@@ -52,6 +52,12 @@ void EventMng::dispatch(const TypeInfo* event, Arguments arguments) {
   if (const auto set = events().find(checked(event))) set->trigger(arguments);
 }
 
+std::size_t EventMng::listener_count() {
+  std::size_t count = 0;
+  for (const auto& [event, set] : events().sets) count += set->count();
+  return count;
+}
+
 void EventMng::walk(const TypeInfo& event, const EventData::Delivery& deliver) {
   if (const auto set = events().find(&event)) set->walk(deliver);
 }

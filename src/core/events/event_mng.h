@@ -52,6 +52,8 @@ class EventMng {
 
   // Drops the listeners of the event types; those of the numbers stay.
   static void reset();
+  // Of all the event types together. For finding leaks.
+  static std::size_t listener_count();
 
   static void check_type(const TypeInfo* type);
   static void log(std::string_view format, Arguments arguments);

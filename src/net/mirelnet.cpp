@@ -44,7 +44,10 @@ void Mirelnet::describe(Class<Mirelnet>& c) {
                   read_int_degree, read_compress_pos_angle);
   c.operation("read_msg", overload<>(&Mirelnet::read_msg));
   c.operation("read_msg", overload<Ar&>(&Mirelnet::read_msg));
-  KEST_OPERATIONS(c, flush_before_send, flush_before_send_bak, write_byte, write_ubyte, write_short, write_ushort,
+  // Scripts have requests of their own, whose ids the client does not know.
+  c.operation("flush_before_send", [](std::uint16_t id) { flush_before_send(Protocal{id}); });
+  c.operation("flush_before_send_bak", [](std::uint16_t id) { flush_before_send_bak(Protocal{id}); });
+  KEST_OPERATIONS(c, write_byte, write_ubyte, write_short, write_ushort,
                   write_int, write_uint, write_ulonglong, write_float, write_double, write_string, write_buffer,
                   write_int_degree, write_compress_pos_angle, send_one_ar, send_rpc);
 }

@@ -1,10 +1,15 @@
 // The sample's standard fight, as its scripts play it with the development server.
 #include <gmock/gmock.h>
 
+#include <climits>
+#include <cmath>
+
+#include "core/const.h"
 #include "core/events/event_mng.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
 #include "core/timers/timer_mng.h"
+#include "devserver/fighters.h"
 #include "engine/input/touch.h"
 #include "engine/navigation/navigation.h"
 #include "engine/scene.h"
@@ -59,6 +64,11 @@ class OnlineFight : public OnlineTest {
       reports.push_back({report.ctrl_id, report.val});
     }
     return reports;
+  }
+
+  void forget_reports() {
+    settle();
+    taken_ = server.received().size();
   }
 
   void play_a_whole_fight(std::uint64_t own_id, std::int64_t slot) {
@@ -134,12 +144,36 @@ TEST_F(OnlineFight, TheScriptsMayLeaveAtAnyMomentAndTheServerHearsNoMoreOfThatFi
     SCOPED_TRACE(moment);
     ask_for_a_fight();
     ASSERT_TRUE(run_until([&] { return lua(poll).as<bool>(); }, 180));
-    take_reports();
+    forget_reports();
     run_frames(200);
     for (const Report& late : take_reports()) EXPECT_EQ(late.health, -1);
     expect_the_bare_city();
   }
   EXPECT_EQ(log.count("result: "), 0);
+}
+
+TEST_F(OnlineFight, WildNumbersFromTheServerDoNotKeepTheNextFightFromRunning) {
+  using namespace devserver;
+  const std::pair<float, int> cases[] = {{NAN, INT_MAX}, {kInfinity, INT_MIN}, {-3e38f, -1}, {0, 0}, {1, INT_MAX}};
+  for (const auto& [real, whole] : cases) {
+    Bag wild = enemy_fighter();
+    for (const auto& [id, type] : Const::PROPERTY_DATA_TYPE) {
+      if (type == "float") wild.set(id, real);
+      if (type == "int" && id != Const::PROPERTY_ID_CUR_HP) wild.set(id, whole);
+    }
+    server.push(Role::Game, snapshot_body({body_of(ST_INSTANCE_CREATE{.instance_id = 9, .scene_id = kArenaScene}),
+                                           add_fighter_body({9, 9001}, own_fighter()),
+                                           add_fighter_body({9, 9002, real, real, real}, wild)}));
+    settle();
+    run_frames(150);
+    lua("FightSystem.instance:leave()");
+    run_frames(5);
+    expect_the_bare_city();
+  }
+  log.take_errors("");
+  run_frames(150);
+  forget_reports();
+  play_a_whole_fight(kFirstObjId, std::ssize(cases));
 }
 
 TEST_F(OnlineFight, LosingTheServerInAFightLeadsToTheLoginAndTheNextFightRuns) {

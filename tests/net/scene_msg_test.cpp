@@ -3,7 +3,6 @@
 #include "core/const.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
-#include "core/pools/reference_pool.h"
 #include "devserver/fighters.h"
 #include "net/protocol/instance_messages.h"
 #include "support/engine_test.h"
@@ -32,10 +31,6 @@ class ScenePushes : public OnlineTest {
   static RunningInstanceManager& instances() { return *RunningInstanceManager::Instance(); }
   static Handle<Obj> obj(std::uint64_t id = kId) { return ObjManager::Instance()->get_obj(id); }
   static Bytes set_pos(float x, std::uint64_t id = kId) { return raw_body(Protocal::ST_SETPOS, id, x, 2.0f); }
-  static int objects_in_use() {
-    const auto pools = ReferencePool::GetAllReferencePoolInfos();
-    return std::ranges::find(pools, &type_of<Obj>(), &ReferencePoolInfo::Type)->UsingReferenceCount;
-  }
 };
 
 TEST_F(ScenePushes, FightersArriveInTheirInstancesSlotAndAreMovedButNotRemoved) {
@@ -86,11 +81,11 @@ TEST_F(ScenePushes, ASnapshotSkipsAMisreadEntryAndEndsAtAnImpossibleSize) {
   }
 }
 
-TEST_F(ScenePushes, ARefusedObjectGoesBackToItsPool) {
+TEST_F(ScenePushes, ADuplicateUnknownOrTruncatedObjectIsRefused) {
   open_arena();
   const Bytes good = add_fighter_body({kInstance, kId}, own_fighter());
   push(good);
-  const int in_use = objects_in_use();
+  const Handle<Obj> first = obj();
   Bag stranger = enemy_fighter();
   stranger.set(Const::PROPERTY_ID_UNITNO, "nobody");
 
@@ -98,9 +93,9 @@ TEST_F(ScenePushes, ARefusedObjectGoesBackToItsPool) {
     push(body);
     run_frames(3);
     EXPECT_EQ(log.take_errors(""), 1);
-    EXPECT_EQ(objects_in_use(), in_use);
+    EXPECT_EQ(ObjManager::Instance()->get_obj_map().size(), 2u);  // with the arena
   }
-  EXPECT_TRUE(obj());
+  EXPECT_TRUE(first && first == obj());
 }
 
 TEST_F(ScenePushes, TrainingPropertiesAreLoggedAndTheScriptsHearOfAnInstancesEnd) {

@@ -21,7 +21,7 @@ class OfflineClient {
  public:
   static constexpr int kFrameRate = 60;
 
-  OfflineClient() : client_({.package = KEST_SAMPLE_PACKAGE, .data = data_.path(), .headless = true, .seed = 1}) {
+  OfflineClient() : client_({.package = KEST_SAMPLE_PACKAGE, .data = data_folder(), .headless = true, .seed = 1}) {
     run_until([] { return has_entered(Const::LOGIN_SCENE_ID); });
     SceneManager::Instance()->change_scene(Const::MAIN_SCENE_ID);
     run_until([] { return has_entered(Const::MAIN_SCENE_ID); });
@@ -49,12 +49,17 @@ class OfflineClient {
   }
 
  private:
+  // Removed when the process exits, even if the client is never ended.
+  static std::string data_folder() {
+    static const TempFolder folder;
+    return folder.path();
+  }
+
   static bool has_entered(int scene_id) {
     const auto scenes = SceneManager::Instance();
     return scenes && scenes->get_current_scene_id() == scene_id && !scenes->is_changing_scene_;
   }
 
-  TempFolder data_;
   Client client_;
 };
 

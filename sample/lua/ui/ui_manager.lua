@@ -86,7 +86,9 @@ end
 
 -- Numbers of the chunk that are 0 have not been set.
 function UIManager:show_hud_font(chunk)
-  if not chunk.uc then return end
+  -- A fight in another instance goes on unseen.
+  local shown = Kest.RunningInstanceManager.Instance:GetCurrentInstance()
+  if not chunk.uc or chunk.uc.obj.running_instace ~= shown then return end
   local function given(number) return number > 0 and number or nil end
   local above = chunk.uc.node.position + Kest.Vector3.up * 1.5
   notices.float(chunk.desc, Kest.CommonTool.WorldToScreenPoint(above), {

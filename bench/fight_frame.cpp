@@ -65,7 +65,8 @@ void start_duel(std::uint64_t id) {
   add_fighter({id, kFirstObjId + 2 * id + 1, 5, 0, 270}, enemy_fighter());
   const auto& host = cast<BattleRunningInstanceBase>(require(RunningInstanceManager::Instance()->GetInstance(id)));
   client->run_until([&] {
-    return std::ranges::any_of(host.fight_manager->all_units, [](const auto& unit) { return unit->curHealth < kHealth; });
+    return std::ranges::any_of(host.fight_manager->all_units,
+                               [](const auto& unit) { return unit->curHealth < kHealth; });
   });
 }
 

@@ -15,10 +15,18 @@ using namespace kest::devserver;
 using test::OfflineClient;
 
 constexpr std::array kPushes = {
-    Protocal::ST_SNAPSHOT,     Protocal::ST_ADD_OBJ,              Protocal::ST_RM_OBJ,
-    Protocal::ST_SETPOS,       Protocal::ST_REPLACE,              Protocal::ST_SET_VALUE,
-    Protocal::ST_INSTANCE_CREATE, Protocal::ST_TRAINING_PROPS_UPDATE, Protocal::ST_NEWBIE_UNITS,
-    Protocal::ST_SPIRIT_SKILL_PREVIEW, Protocal::ST_ROBOT_TRAINING_UNITS, Protocal::ST_ROBOT_TRAINING_UNIT,
+    Protocal::ST_SNAPSHOT,
+    Protocal::ST_ADD_OBJ,
+    Protocal::ST_RM_OBJ,
+    Protocal::ST_SETPOS,
+    Protocal::ST_REPLACE,
+    Protocal::ST_SET_VALUE,
+    Protocal::ST_INSTANCE_CREATE,
+    Protocal::ST_TRAINING_PROPS_UPDATE,
+    Protocal::ST_NEWBIE_UNITS,
+    Protocal::ST_SPIRIT_SKILL_PREVIEW,
+    Protocal::ST_ROBOT_TRAINING_UNITS,
+    Protocal::ST_ROBOT_TRAINING_UNIT,
 };
 constexpr auto kInstanceId = static_cast<std::uint64_t>(Const::EINSTANCE::BASIC);
 

@@ -47,9 +47,9 @@ void Mirelnet::describe(Class<Mirelnet>& c) {
   // Scripts have requests of their own, whose ids the client does not know.
   c.operation("flush_before_send", [](std::uint16_t id) { flush_before_send(Protocal{id}); });
   c.operation("flush_before_send_bak", [](std::uint16_t id) { flush_before_send_bak(Protocal{id}); });
-  KEST_OPERATIONS(c, write_byte, write_ubyte, write_short, write_ushort,
-                  write_int, write_uint, write_ulonglong, write_float, write_double, write_string, write_buffer,
-                  write_int_degree, write_compress_pos_angle, send_one_ar, send_rpc);
+  KEST_OPERATIONS(c, write_byte, write_ubyte, write_short, write_ushort, write_int, write_uint, write_ulonglong,
+                  write_float, write_double, write_string, write_buffer, write_int_degree, write_compress_pos_angle,
+                  send_one_ar, send_rpc);
 }
 
 }  // namespace kest

@@ -31,7 +31,7 @@ class OnlineFight : public OnlineTest {
 
   void tap(std::string_view path) {
     ASSERT_TRUE(run_until([&] { return engine::Scene::current().find(path) != nullptr; })) << path;
-    run_frames(25);  // the curtain opens
+    run_frames(25);                      // the curtain opens
     engine::Canvas::visible_graphics();  // lays the panel out
     const engine::Node& button = require(engine::Scene::current().find(path));
     engine::service<engine::TouchScreen>().tap(button.get<engine::RectLayout>()->screen_center());
@@ -80,7 +80,8 @@ class OnlineFight : public OnlineTest {
 
     const std::vector<Report> reports = take_reports();
     ASSERT_GT(reports.size(), 8u);
-    std::map<std::uint64_t, int> health = {{reports[0].fighter, reports[0].health}, {reports[1].fighter, reports[1].health}};
+    std::map<std::uint64_t, int> health = {{reports[0].fighter, reports[0].health},
+                                           {reports[1].fighter, reports[1].health}};
     EXPECT_EQ(health, (decltype(health){{own_id, 1000}, {own_id + 1, 1000}}));
     EXPECT_EQ(reports[2].fighter, 0u);
     for (const Report& report : std::span(reports).subspan(3)) {
@@ -109,7 +110,9 @@ class OnlineFight : public OnlineTest {
   }
 
   // Timers are numbered in order.
-  static int next_timer() { return TimerMng::add_once(0, [](const Value&) { return false; }) + 1; }
+  static int next_timer() {
+    return TimerMng::add_once(0, [](const Value&) { return false; }) + 1;
+  }
 
  private:
   std::size_t taken_ = 0;
@@ -138,7 +141,8 @@ TEST_F(OnlineFight, TheScriptsMayLeaveAtAnyMomentAndTheServerHearsNoMoreOfThatFi
       {"behind the curtain", "return leave()"},
       {"during the ready wait", "return fight().fightState == 1 and leave()"},
       {"while paused", "if fight().fightState == 2 then fight():Pause() return leave() end return false"},
-      {"in the slow motion", "return Kest.Time.scale > 0 and Kest.Time.scale < 1 and fight().fightState == 2 and leave()"},
+      {"in the slow motion",
+       "return Kest.Time.scale > 0 and Kest.Time.scale < 1 and fight().fightState == 2 and leave()"},
   };
   for (const auto& [moment, poll] : moments) {
     SCOPED_TRACE(moment);

@@ -56,7 +56,8 @@ TEST_F(ScenePushes, ASnapshotSkipsAMisreadEntryAndEndsAtAnImpossibleSize) {
 
   const auto sized = [](std::int32_t size) {
     constexpr auto kSetPos = static_cast<std::uint8_t>(Protocal::ST_SETPOS);
-    return raw_body(Protocal::ST_SNAPSHOT, std::uint16_t{2}, size, kSetPos, kId, 8.0f, 2.0f, 21, kSetPos, kId, 9.0f, 2.0f);
+    return raw_body(Protocal::ST_SNAPSHOT, std::uint16_t{2}, size, kSetPos, kId, 8.0f, 2.0f, 21, kSetPos, kId, 9.0f,
+                    2.0f);
   };
   const struct {
     const char* name;
@@ -89,7 +90,8 @@ TEST_F(ScenePushes, ADuplicateUnknownOrTruncatedObjectIsRefused) {
   Bag stranger = enemy_fighter();
   stranger.set(Const::PROPERTY_ID_UNITNO, "nobody");
 
-  for (const Bytes& body : {good, add_fighter_body({kInstance, kId + 1}, stranger), Bytes(good.begin(), good.end() - 3)}) {
+  for (const Bytes& body :
+       {good, add_fighter_body({kInstance, kId + 1}, stranger), Bytes(good.begin(), good.end() - 3)}) {
     push(body);
     run_frames(3);
     EXPECT_EQ(log.take_errors(""), 1);
@@ -99,7 +101,8 @@ TEST_F(ScenePushes, ADuplicateUnknownOrTruncatedObjectIsRefused) {
 }
 
 TEST_F(ScenePushes, TrainingPropertiesAreLoggedAndTheScriptsHearOfAnInstancesEnd) {
-  push(raw_body(Protocal::ST_TRAINING_PROPS_UPDATE, Bag{{{Const::PROPERTY_ID_ATK, 12}, {Const::PROPERTY_ID_UNITNO, "red"}}}));
+  push(raw_body(Protocal::ST_TRAINING_PROPS_UPDATE,
+                Bag{{{Const::PROPERTY_ID_ATK, 12}, {Const::PROPERTY_ID_UNITNO, "red"}}}));
   EXPECT_EQ(log.count("[5]=12") + log.count("[1003]=red"), 2);
 
   open_arena();

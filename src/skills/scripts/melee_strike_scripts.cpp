@@ -1,5 +1,6 @@
 // Plain strikes on an enemy in reach.
 #include "base/describe.h"
+#include "battle/controllers/unit_collider_controller.h"
 #include "skills/model/skill_script.h"
 
 namespace kest {
@@ -23,8 +24,173 @@ class AB002 : public SkillScript {
   }
 };
 
+// Slips to the target's flank, passing through it if need be, and hits twice from there.
+class AB003 : public SkillScript {
+ public:
+  EffectParameter chargeEffect;
+  BoxColliderParameter collider;
+  ImpactParameter impact1, impact2;
+  KEST_FIELDS(chargeEffect, collider, impact1, impact2);
+
+  Routine SkillTimeLine() override {
+    SkillCastStart();
+    play();
+    if (!need(target)) co_return;
+    const Vector3 flank = roomier_flank();
+    const float way = distance_to(flank);
+    face(look(flank, targetPosition));
+    co_await at(0.05f);
+    slide(way, look(CasterPosition(), flank));
+    set_no_collision(true);
+    co_await at(0.3f);
+    set_no_collision(false);
+    turn_to_target();
+    chargeEffectObj_id = show(chargeEffect);
+    co_await at(0.5f);
+    hit(collider, impact1);
+    co_await at(1.1f);
+    hide(chargeEffectObj_id);
+    turn_to_target();
+    slide(2);
+    co_await at(1.2f);
+    hit(collider, impact2);
+    co_await close_short();
+  }
+  void undo() override {
+    set_no_collision(false);
+    hide(chargeEffectObj_id);
+  }
+
+ private:
+  // The side towards which the caster can walk farther; its right if both are alike.
+  Vector3 roomier_flank() const {
+    const float spacing = caster().colliderController->radius() + target->colliderController->radius() + 0.3f;
+    const Vector3 side = look(targetPosition, CasterPosition()) * Vector3{spacing, 0, 0};
+    const Vector3 right = (targetPosition - side).flat(), left = (targetPosition + side).flat();
+    const Vector3 right_stop = walkable(right), left_stop = walkable(left);
+    // On open ground the two are equally far, and rounding must not choose.
+    if (right_stop == right && left_stop == left) return right;
+    return distance_to(right_stop) >= distance_to(left_stop) ? right_stop : left_stop;
+  }
+};
+
+// Steps back, then lunges at where the target is by then, without turning again.
+class AB004 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(collider, impact);
+
+  Routine SkillTimeLine() override {
+    SkillCastStart();
+    play();
+    co_await at(0.1f);
+    aim_for_retreat(2);
+    face(castRotation, kSnap);
+    slide_back(2);
+    co_await at(0.5f);
+    aim_at_target();
+    slide(4);
+    co_await at(0.6f);
+    hit(collider, impact);
+    co_await close_short();
+  }
+};
+
+// A charged thrust.
+class AB005 : public SkillScript {
+ public:
+  EffectParameter chargeEffect;
+  EffectParameter castEffect;  // accepted, never shown
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+
+  bool SkillCustomCondition() override { return in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    chargeEffectObj_id = show(chargeEffect);
+    slide(0.5f);
+    co_await at(0.7f);
+    hide(chargeEffectObj_id);
+    hit(collider, impact);
+    shake(15);
+    co_await close_at_unwalkable();
+  }
+  void undo() override { hide(chargeEffectObj_id); }
+};
+
+// Charges, then hits five times on the run.
+class AB006 : public SkillScript {
+ public:
+  EffectParameter chargeEffect;
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(chargeEffect, collider, impact);
+
+  Routine SkillTimeLine() override {
+    open();
+    chargeEffectObj_id = show(chargeEffect);
+    co_await at(0.5f);
+    play("axe_run");
+    hide(chargeEffectObj_id);
+    dash(5, 0.5f);
+    co_await hits_at({0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, collider, impact);
+    play("idle");
+    co_await close_short();
+  }
+  void undo() override {
+    hide(chargeEffectObj_id);
+    stop_dash();
+    stop_moving();
+  }
+};
+
+// A jab, while turning fast to the target.
+class AB007 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(collider, impact);
+
+  bool SkillCustomCondition() override { return finds_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    SkillCastStart();
+    play();
+    if (need(target)) caster().LockAim(target->node(), 720);
+    co_await at(0.1f);
+    unlock_aim();
+    hit(collider, impact);
+    co_await at(0.2f);
+    play("idle");
+    co_await close_at_unwalkable();
+  }
+  void undo() override { unlock_aim(); }
+};
+
+// The same swing twice, a second apart.
+class JN_Fu_LianZhao : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact, impactFinal;
+  KEST_FIELDS(collider, impact, impactFinal);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await at(1);
+    hit(collider, impact);
+    play();
+    co_await at(2);
+    hit(collider, impactFinal);
+    co_await close_standard();
+  }
+};
+
 }  // namespace
 
-void register_melee_strike_scripts() { register_classes<SkillScript, AB002>(); }
+void register_melee_strike_scripts() {
+  register_classes<SkillScript, AB002, AB003, AB004, AB005, AB006, AB007, JN_Fu_LianZhao>();
+}
 
 }  // namespace kest

@@ -1,0 +1,106 @@
+// Leaps that end in a smash on the ground. The clock begins again at the landing.
+#include "base/describe.h"
+#include "skills/model/skill_script.h"
+
+namespace kest {
+namespace {
+
+class JumpSmash : public SkillScript {
+ public:
+  float chargeTime = 0, flyTime1 = 0, flyTime2 = 0;  // how long the crouch, the leap and the rise last
+  float verticalV1 = 0, verticalV2 = 0;              // upward speeds of the leap and the rise
+  EffectParameter castEffect;
+  SphereColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(chargeTime, flyTime1, flyTime2, verticalV1, verticalV2, castEffect, collider, impact);
+
+ protected:
+  void leap(float speed) { jump({.forward = speed, .up = verticalV1, .up_slowing = gravity(), .flying = true}); }
+  void rise() { jump({.up = verticalV2, .up_slowing = verticalV2 / -10, .flying = true}); }
+  void smash() {
+    hit(collider, impact);
+    shake(10);
+  }
+};
+
+// Hops half a metre forward, through anybody, and drops straight down.
+class AB008 : public JumpSmash {
+ public:
+  float downV2 = 0;
+  KEST_FIELDS_AFTER(JumpSmash, downV2);
+
+  Routine SkillTimeLine() override {
+    open("unarmed_smash_charge");
+    co_await at(chargeTime);
+    play("unarmed_smash_jump");
+    leap(speed_for(distance_to(from_caster({0, 0, 0.5f}).flat()), flyTime1));
+    set_no_collision(true);
+    co_await at(chargeTime + flyTime1);
+    play("unarmed_smash_up");
+    rise();
+    co_await at(chargeTime + flyTime1 + flyTime2);
+    play("unarmed_smash_down");
+    jump({.up = -downV2, .up_slowing = gravity(), .flying = true});
+    co_await landed();
+    stop_flying();
+    play("unarmed_smash_hit");
+    set_no_collision(false);
+    reset_clock();
+    co_await at(0.1f);
+    show(castEffect);
+    smash();
+    co_await at(0.4f);
+    close_now();
+  }
+  void undo() override {
+    set_no_collision(false);
+    stop_flying();
+  }
+};
+
+// Goes straight up and dives at the target. Its `castEffect` is accepted, never shown.
+class YM05 : public JumpSmash {
+ public:
+  float downHV = 0, downVV = 0;  // the dive's speeds: along the ground, and down
+  KEST_FIELDS_AFTER(JumpSmash, downHV, downVV);
+
+  Routine SkillTimeLine() override {
+    open("unarmed_jump_up_1");
+    co_await at(chargeTime);
+    play("unarmed_jump_up_2");
+    leap(0);
+    co_await at(chargeTime + flyTime1);
+    turn_to_target();
+    play("unarmed_combo19_1");
+    rise();
+    co_await at(chargeTime + flyTime1 + flyTime2);
+    turn_to_target();
+    play("unarmed_combo19_2");
+    jump({.forward = downHV, .up = -downVV, .flying = true});
+    co_await landed();
+    end_flight();
+    play("unarmed_combo19_3");
+    reset_clock();
+    smash();
+    co_await at(0.2f);
+    hide(castEffectObj_id);
+    close_now();
+  }
+  void undo() override {
+    hide(castEffectObj_id);
+    end_flight();
+  }
+
+ private:
+  // It keeps its height, and falls from there.
+  void end_flight() {
+    stop_flying();
+    if (casting()) caster().ResetMove(false);
+  }
+};
+
+}  // namespace
+
+void register_jump_smash_scripts() { register_classes<SkillScript, AB008, YM05>(); }
+
+}  // namespace kest

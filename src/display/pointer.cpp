@@ -3,9 +3,22 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/input/keypad.h"
+
 namespace kest::display {
 
 using engine::TouchPhase;
+
+namespace {
+
+// SDL numbers the keypad 1 to 9, then 0.
+void take_key(const SDL_KeyboardEvent& key) {
+  const SDL_Scancode code = key.keysym.scancode;
+  if (key.repeat || code < SDL_SCANCODE_KP_1 || code > SDL_SCANCODE_KP_0) return;
+  engine::service<engine::Keypad>().on_press((code - SDL_SCANCODE_KP_1 + 1) % 10);
+}
+
+}  // namespace
 
 void Pointer::take(const SDL_Event& event) {
   switch (event.type) {
@@ -16,6 +29,8 @@ void Pointer::take(const SDL_Event& event) {
                         event.button.x, event.button.y);
     case SDL_MOUSEMOTION:
       return take_mouse(TouchPhase::Moved, event.motion.which, event.motion.x, event.motion.y);
+    case SDL_KEYDOWN:
+      return take_key(event.key);
     case SDL_FINGERDOWN:
       return take_finger(TouchPhase::Began, event.tfinger);
     case SDL_FINGERMOTION:

@@ -15,9 +15,16 @@ constexpr std::uint8_t kTwoUnits = 2;
 constexpr std::uint8_t kNoBoxes = 0;
 constexpr std::uint8_t kBoxesInDrop = 2;
 
+// Without the duel's grabs and launches, so that the player's side gets to act.
+Bag sparring_partner() {
+  Bag partner = enemy_fighter();
+  partner.set(Const::PROPERTY_ID_SKILLS, skill_list({"punch", "kick"}));
+  return partner;
+}
+
 // The opponent is there to be beaten.
 void send_tutorial_units(Peer& client, const PT_TASK_INST& /*request*/) {
-  Bag enemy = enemy_fighter();
+  Bag enemy = sparring_partner();
   for (const int id : {Const::PROPERTY_ID_HP, Const::PROPERTY_ID_CUR_HP}) enemy.set(id, 250);
   enemy.set(Const::PROPERTY_ID_ATK, 21);
   client.send(raw_body(Protocal::ST_NEWBIE_UNITS, kTwoUnits, own_fighter(), enemy));
@@ -27,7 +34,7 @@ void send_preview_units(Peer& client, const PT_SPIRIT_SKILL_PREVIEW& request) {
   Bag own = own_fighter();
   own.set(Const::PROPERTY_ID_SKILLS, skill_list({request.skill_id}));
   own.set(Const::PROPERTY_ID_PREVIEW_POS_X, -2.0f);
-  Bag target = enemy_fighter();
+  Bag target = sparring_partner();
   target.set(Const::PROPERTY_ID_SKILLS, skill_list({}));
   target.set(Const::PROPERTY_ID_PREVIEW_POS_X, 2.0f);
   client.send(raw_body(Protocal::ST_SPIRIT_SKILL_PREVIEW, request.skill_id, kTwoUnits, own, target));
@@ -35,7 +42,7 @@ void send_preview_units(Peer& client, const PT_SPIRIT_SKILL_PREVIEW& request) {
 
 // The sample's scripts read this one.
 void send_virtual_units(Peer& client, const PT_TRAINING_UNITS& /*request*/) {
-  client.send(raw_body(Protocal::ST_TRAINING_UNITS, kTwoUnits, own_fighter(), enemy_fighter()));
+  client.send(raw_body(Protocal::ST_TRAINING_UNITS, kTwoUnits, own_fighter(), sparring_partner()));
 }
 
 // Drops boxes for a player who has sped the training up, one lot at a time.
@@ -44,7 +51,7 @@ class RobotTrainer {
   void go_to(Peer& client, std::uint8_t pos) {
     pos_ = pos;
     has_boxes_ = false;
-    client.send(raw_body(Protocal::ST_ROBOT_TRAINING_UNITS, kTwoUnits, as_robot(enemy_fighter(), pos),
+    client.send(raw_body(Protocal::ST_ROBOT_TRAINING_UNITS, kTwoUnits, as_robot(sparring_partner(), pos),
                          as_robot(own_fighter(), pos), kNoBoxes));
   }
 

@@ -316,6 +316,7 @@ TEST_F(Practice, VirtualTrainingIsPausedOnReturnAndEndedByAnotherFight) {
   EXPECT_TRUE(fight().fighters().empty());
   EXPECT_TRUE(host().output_brain()->enabled());
   EXPECT_EQ(sent<PT_TRAINING_UNITS>().size(), 2u);
+  wait_for_both_sides();
 }
 
 }  // namespace

@@ -20,9 +20,9 @@ function VirtualPanel:on_open(training)
   training.on_open(self)
 end
 
--- Before the fighter's set-up has ended.
+-- Before the fighter's set-up has ended. The rows serve one fighter, so a later one is not counted.
 function VirtualPanel:count_damage_of(unit)
-  self.counters.unit = unit
+  if #self.counters.damageCounterSortList == 0 then self.counters.unit = unit end
 end
 
 function VirtualPanel:total_damage()

@@ -1,6 +1,5 @@
 // Plain strikes on an enemy in reach.
 #include "base/describe.h"
-#include "battle/controllers/unit_collider_controller.h"
 #include "skills/model/skill_script.h"
 
 namespace kest {
@@ -63,8 +62,8 @@ class AB003 : public SkillScript {
 
  private:
   // The side towards which the caster can walk farther; its right if both are alike.
-  Vector3 roomier_flank() const {
-    const float spacing = caster().colliderController->radius() + target->colliderController->radius() + 0.3f;
+  Vector3 roomier_flank() {
+    const float spacing = contact_distance() + 0.3f;
     const Vector3 side = look(targetPosition, CasterPosition()) * Vector3{spacing, 0, 0};
     const Vector3 right = (targetPosition - side).flat(), left = (targetPosition + side).flat();
     const Vector3 right_stop = walkable(right), left_stop = walkable(left);

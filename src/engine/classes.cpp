@@ -5,6 +5,7 @@
 #include "engine/assets/classes.h"
 #include "engine/audio/audio.h"
 #include "engine/console.h"
+#include "engine/dev_console/developer_console.h"
 #include "engine/layers.h"
 #include "engine/platform/application.h"
 #include "engine/platform/device.h"
@@ -22,7 +23,7 @@ namespace kest::engine {
 void register_engine_classes() {
   register_base_classes();
   register_classes<void, Application, DeviceLanguage, Reachability, Device, Preferences, Screen>();
-  register_classes<void, LogLevel, Console, Time, Random, Scene, Node, RoutineHandle>();
+  register_classes<void, LogLevel, Console, DeveloperConsole, Time, Random, Scene, Node, RoutineHandle>();
   register_class<RoutineValue>("Routine");
   // The game has `Layers` and a `Component` of its own.
   register_class<Layers>("NodeLayers");

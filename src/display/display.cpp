@@ -1,5 +1,6 @@
 #include "display/display.h"
 
+#include "display/console/console_overlay.h"
 #include "display/interface_painter.h"
 #include "display/pointer.h"
 #include "display/speaker.h"
@@ -17,7 +18,9 @@ struct Display::Parts {
   Pictures pictures;
   WorldPainter world{batch, pictures};
   InterfacePainter interface{batch, pictures};
+  ConsoleOverlay console{window, batch};
   Speaker speaker;
+  bool is_paused = false;
 };
 
 Display::Display() : parts_(std::make_unique<Parts>()) {}
@@ -29,18 +32,24 @@ void Display::take_input() {
     if (event.type == SDL_QUIT) {
       engine::Application::Quit();
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-      parts_->pointer.cancel();
-      engine::Engine::current().set_paused(true);
+      set_paused(true);
     } else if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-      engine::Engine::current().set_paused(false);
-    } else {
+      set_paused(false);
+    } else if (!parts_->console.take(event)) {
       parts_->pointer.take(event);
     }
   }
 }
 
+// The game is told, and falls silent. Its frames go on, or the server would drop it.
+void Display::set_paused(bool paused) {
+  if (paused) parts_->pointer.cancel();
+  parts_->is_paused = paused;
+  engine::Engine::current().set_paused(paused);
+}
+
 void Display::present() {
-  parts_->speaker.update();
+  parts_->speaker.update(parts_->is_paused);
   draw();
   parts_->window.present();
 }
@@ -58,6 +67,7 @@ void Display::draw() {
   glClear(GL_COLOR_BUFFER_BIT);
   engine::guarded([&] { parts_->world.draw(area); });
   engine::guarded([&] { parts_->interface.draw(area); });
+  parts_->console.draw();
 }
 
 }  // namespace kest::display

@@ -23,6 +23,7 @@ class Display {
  private:
   struct Parts;
 
+  void set_paused(bool paused);
   void draw();
 
   std::unique_ptr<Parts> parts_;

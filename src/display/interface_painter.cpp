@@ -7,9 +7,21 @@
 #include "engine/platform/screen.h"
 #include "engine/render/material.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/pointer_event.h"
 #include "engine/ui/text.h"
 
 namespace kest::display {
+namespace {
+
+// A button darkens under the finger, and while it cannot be used.
+Color tint_of(const engine::Graphic& graphic, const engine::Image* image) {
+  constexpr Color kDimmed{0.7f, 0.7f, 0.7f};
+  const auto* button = graphic.node().get<engine::Button>();
+  const Color tint = image && image->material ? image->material->color : Color::white;
+  return button && (button->pressed() || !button->interactable) ? tint * kDimmed : tint;
+}
+
+}  // namespace
 
 void InterfacePainter::draw(SDL_Rect area) {
   const auto width = static_cast<float>(engine::Screen::width());
@@ -28,7 +40,7 @@ void InterfacePainter::draw(const engine::Graphic& graphic, float zoom) {
   const auto* label = dynamic_cast<const engine::Text*>(&graphic);
   const glm::mat4 to_screen = world_matrix(graphic.node());
   const gl::Texture& picture = pictures_.of(image ? image->sprite : nullptr);
-  const Color tint = image && image->material ? image->material->color : Color::white;
+  const Color tint = tint_of(graphic, image);
   const float cell_height =
       label ? label->font_size * engine::FontMetrics::kLineHeight * glm::length(to_screen[1]) * zoom : 0;
 

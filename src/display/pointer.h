@@ -14,7 +14,6 @@ class Pointer {
 
   // Ignores events of other kinds.
   void take(const SDL_Event& event);
-  bool is_down() const { return !down_.empty(); }
   // Lifts every finger without a click.
   void cancel();
 

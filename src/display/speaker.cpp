@@ -28,10 +28,7 @@ bool open_device_quietly() {
   return Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) == 0;
 }
 
-int mixer_volume(const SoundInstance& sound) {
-  const float level = sound.final_volume() * engine::service<engine::Audio>().master.volume;
-  return clamp(round_to_int(level * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME);
-}
+int mixer_volume(float level) { return clamp(round_to_int(level * MIX_MAX_VOLUME), 0, MIX_MAX_VOLUME); }
 
 }  // namespace
 
@@ -49,13 +46,14 @@ Speaker::~Speaker() {
   Mix_Quit();
 }
 
-void Speaker::update() {
+void Speaker::update(bool muted) {
   if (!is_open_) return;
   const auto& audio = engine::service<engine::Audio>();
+  Mix_MasterVolume(muted ? 0 : mixer_volume(audio.master.volume));
   for (int channel = 0; channel < std::ssize(channels_); ++channel) {
     Handle<SoundInstance>& sound = channels_[channel];
     if (sound && sound->state() != PlaybackState::Stopped) {
-      Mix_Volume(channel, mixer_volume(*sound));
+      Mix_Volume(channel, mixer_volume(sound->final_volume()));
     } else {
       Mix_HaltChannel(channel);
       sound.reset();
@@ -77,7 +75,7 @@ void Speaker::start(SoundInstance& sound) {
   if (idle == channels_.end() || !samples) return;
   *idle = sound;
   const auto channel = static_cast<int>(idle - channels_.begin());
-  Mix_Volume(channel, mixer_volume(sound));
+  Mix_Volume(channel, mixer_volume(sound.final_volume()));
   Mix_PlayChannel(channel, samples, sound.is_one_shot() ? kOnce : kForever);
 }
 

@@ -16,8 +16,8 @@ class Speaker {
   Speaker();
   ~Speaker();
 
-  // Once a frame.
-  void update();
+  // Once a frame. While `muted`, the sounds run on unheard.
+  void update(bool muted);
 
  private:
   // Null, after one warning, for a sound that cannot be decoded.

@@ -57,6 +57,11 @@ bool Program::wait_for_output(std::string_view text) {
   return true;
 }
 
+bool Program::read_for(double seconds) {
+  pollfd readable{pipe_, POLLIN};
+  return poll(&readable, 1, static_cast<int>(seconds * 1000)) <= 0 || read_more();
+}
+
 void Program::signal(int number) const {
   if (process_ != 0) kill(process_, number);
 }

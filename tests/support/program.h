@@ -21,6 +21,8 @@ class Program {
   const std::string& output() const { return output_; }
   // False if the program ends, or stays silent for two minutes, before it prints `text`.
   bool wait_for_output(std::string_view text);
+  // Waits at most this long for more output. False once the program has ended.
+  bool read_for(double seconds);
   void signal(int number) const;
   // The exit status, or 128 plus the signal that ended it.
   int wait();

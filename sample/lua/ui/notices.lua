@@ -17,6 +17,9 @@ local function new_label(text, point, color, size)
   node.position = Vector3(point.x, point.y, 0)
   local label = node:add(Kest.Text)
   label.text, label.color, label.font_size, label.takes_pointer = text, color, size, false
+  local outline = node:add(Kest.TextOutline)
+  outline.effect_distance = Kest.Vector2(1.5, -1.5)
+  outline.effect_color = color.g < 0.5 and Color.white or Color.black -- the eye judges brightness mostly by green
   return node, label
 end
 

@@ -62,7 +62,7 @@ void View::collect(const engine::Node& node, const glm::mat4& parent_to_world) {
   for (const auto& component : node.components()) {
     if (!component->is_live()) continue;
     if (const auto* renderer = dynamic_cast<const engine::Renderer*>(component.get())) {
-      if (has_layer(camera.culling_mask, node.layer)) add(*renderer, to_world);
+      if (engine::Layers::includes(camera.culling_mask, node.layer)) add(*renderer, to_world);
     } else if (const auto* light = dynamic_cast<const engine::Light*>(component.get())) {
       if (light->culling_mask & camera.culling_mask) lights.push_back(light);
     }

@@ -42,8 +42,4 @@ struct View {
   void add(const engine::Renderer& renderer, const glm::mat4& to_world);
 };
 
-inline bool has_layer(engine::LayerMask mask, int layer) {
-  return layer >= 0 && layer < engine::Layers::kCount && (mask >> layer & 1) != 0;
-}
-
 }  // namespace kest::display

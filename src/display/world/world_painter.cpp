@@ -119,7 +119,7 @@ void WorldPainter::set_surroundings(const View& view) const {
 void WorldPainter::draw_mesh(const View& view, const Visible& visible) const {
   glm::vec4 lights_on(0);
   for (std::size_t i = 0; i < std::min(view.lights.size(), kMostLights); ++i) {
-    lights_on[i] = has_layer(view.lights[i]->culling_mask, visible.renderer->node().layer) ? 1 : 0;
+    lights_on[i] = engine::Layers::includes(view.lights[i]->culling_mask, visible.renderer->node().layer) ? 1 : 0;
   }
   program_.use();
   program_.set("lights_on", lights_on);

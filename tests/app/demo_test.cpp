@@ -1,7 +1,9 @@
 // The demo, on this build's programs.
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <filesystem>
+#include <sstream>
 
 #include "support/program.h"
 
@@ -31,6 +33,28 @@ TEST_P(DemoOf, PlaysItselfToItsResult) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Practice, DemoOf, testing::Values("tutorial", "preview", "robot", "virtual"));
+
+TEST(Demo, TheSameSeedGivesTheSameFightInAnotherProcess) {
+  const auto account = [] {
+    std::vector<std::string> events;
+    std::istringstream output(demo({"--", "--seed", "3"}).output_at_exit(0));
+    for (std::string line; std::getline(output, line);) {
+      if (const auto time_end = line.find(" s  "); time_end != line.npos) events.push_back(line.substr(time_end));
+    }
+    return events;
+  };
+  const std::vector first = account();
+  EXPECT_GT(first.size(), 20u);
+  EXPECT_EQ(account(), first);
+}
+
+TEST(Demo, TakesItsProcessesWithItWhenStopped) {
+  Program running = demo({});
+  ASSERT_TRUE(running.wait_for_output("enter_game"));
+  running.signal(SIGTERM);
+  // The output ends only when the servers, which share it, have ended too.
+  running.output_at_exit(128 + SIGTERM);
+}
 
 TEST(Demo, FailsWithoutAResultAndRefusesAnUnknownFight) {
   EXPECT_THAT(demo({"--", "--frames", "5"}).output_at_exit(1), HasSubstr("demo: the fight had no result"));

@@ -2,8 +2,15 @@
 
 #include "base/describe.h"
 #include "battle/log/fight_logger.h"
+#include "host/console/fight_log.h"
 
 namespace kest {
+
+void FightSystem::Init() {
+  is_log_fight_ = FightLog::is_log_fight;
+  log_file_suffix = FightLog::log_file_suffix;
+  is_log_skill_detail = FightLog::is_log_skill_detail;
+}
 
 FightLogger& FightSystem::get_logger() {
   if (!logger_) logger_ = std::make_shared<FightLogger>();

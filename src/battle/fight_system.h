@@ -25,7 +25,8 @@ class FightSystem final : public TCoreSystem<FightSystem>, public IInitializable
   // Made at first use.
   FightLogger& get_logger();
 
-  void Init() override {}
+  // Takes the developer console's log switches.
+  void Init() override;
   void Release() override {}
 
   static void describe(Class<FightSystem>& c);

@@ -16,6 +16,7 @@
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "host/lua/lua_env_manager.h"
+#include "host/lua/lua_ui_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
 #include "skills/model/skill_data.h"
 #include "skills/states/states.h"
@@ -296,6 +297,8 @@ TEST_F(FightManagerTest, VirtualTrainingCostsNoHealthAndReplacesItsEnemyInsideIt
   ASSERT_TRUE(run_until([&] { return fight().fightState == FightState::ReadyToFight; }));
   own = fight().own_side;
   EXPECT_TRUE(near(fight().enemy_side->position(), {1005, 0, 0}));
+  lua("function UIManager:open_ui(id) assert(id ~= 37, 'a skill opened its panel') end");
+  LuaUIManager::Instance()->open_ui(37, to_value(skill_of(*own, "slash")));
   strike(*own, *fight().enemy_side, "heavy");
   EXPECT_EQ(fight().enemy_side->curHealth, 1000);
   EXPECT_EQ(own->styleValue->value, 0);

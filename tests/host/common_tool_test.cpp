@@ -1,7 +1,13 @@
 #include "host/tools/common_tool.h"
 
 #include "engine/animation/animation_clip.h"
+#include "engine/camera/camera.h"
+#include "engine/node.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/platform/screen.h"
 #include "support/client_test.h"
+#include "support/engine_test.h"
 
 namespace kest::test {
 namespace {
@@ -77,6 +83,37 @@ TEST_F(CommonTools, FindsTheShallowestChildAndGreysByTheLatestRequest) {
   lua("assert(grey.material and not plain.material and Tool.is_null(gone) and not Tool.is_null(grey))");
   lua("assert(not Kest.Scene.find('gray_btn(Clone)'))");
   EXPECT_EQ(log.take_errors("IsNullOrEmpty(_name)!"), 1);
+}
+
+using CommonToolCamera = EngineTest;
+
+TEST_F(CommonToolCamera, ProjectsAndPicksThroughTheMainCamera) {
+  using engine::Node;
+  EXPECT_TRUE(near(CommonTool::WorldToScreenPoint({1, 2, 3}), {1, 2, 3}));
+  EXPECT_TRUE(CommonTool::ScreenPointToRay({1, 2, 0}).direction.is_zero());
+  EXPECT_THROW(CommonTool::get_touch_obj_by_screen_pos({1, 2}), NullError);
+
+  // Ten metres ahead, this camera sees 40 by 20 metres.
+  engine::Screen::set_resolution(800, 400);
+  auto& camera = Node::create("camera").add<engine::Camera>();
+  camera.field_of_view = 90;
+  EXPECT_TRUE(near(CommonTool::WorldToScreenPoint({10, 5, 10}), {600, 300, 10}));
+  EXPECT_TRUE(near(CommonTool::ScreenToWorldPoint({600, 300, 10}), {10, 5, 10}));
+  EXPECT_TRUE(near(CommonTool::ScreenPointToRay({600, 300, 0}).direction, Vector3(2, 1, 2) / 3));
+  EXPECT_TRUE(CommonTool::is_obj_in_screen({19, 9, 10}));
+  EXPECT_FALSE(CommonTool::is_obj_in_screen({21, 0, 10}) || CommonTool::is_obj_in_screen({0, -11, 10}));
+
+  Node& box = Node::create("box");
+  box.set_position({10, 5, 10.5f});
+  box.add<engine::BoxCollider>();
+  EXPECT_TRUE(near(CommonTool::WorldToLocalPoint(box, {10, 5, 10}), {590, 295, 0}));
+  EXPECT_TRUE(near(CommonTool::get_touch_obj_by_screen_pos({600, 300}).point, {10, 5, 10}));
+  EXPECT_FALSE(CommonTool::get_touch_obj_by_screen_pos({400, 200}).collider);
+
+  camera.orthographic = true;
+  camera.orthographic_size = 10;
+  EXPECT_TRUE(near(CommonTool::get_touch_obj_by_screen_pos_2d({600, 300}).point, {10, 5, 0}));
+  EXPECT_FALSE(CommonTool::get_touch_obj_by_screen_pos_2d({400, 200}).collider);
 }
 
 TEST(CommonToolValues, JsonFormatLeavesQuotedTextAlone) {

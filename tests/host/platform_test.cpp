@@ -6,6 +6,7 @@
 #include "engine/platform/desktop_java.h"
 #include "engine/platform/device.h"
 #include "host/crash/exception_probe.h"
+#include "host/platform/android_activity.h"
 #include "host/platform/platform_util.h"
 #include "support/online_test.h"
 
@@ -58,6 +59,12 @@ TEST_F(Platform, HearsOfEachLanguageSwitch) {
   answers()["switchLan"] = [&](Arguments code) { return codes.emplace_back(code[0].to_string()); };
   lua("Kest.CommonTool.set_language_type(0) Kest.CommonTool.set_language_type(5)");
   EXPECT_THAT(codes, ElementsAre("zh-CN", "en"));
+}
+
+TEST_F(Platform, AnInstallationSucceedsOnlyWithCodeZero) {
+  answers()["install"] = [](Arguments given) { return Value(given[0] == Value("new.apk") ? 0 : -1); };
+  EXPECT_TRUE(AndroidActivity::InstallApp("new.apk"));
+  EXPECT_FALSE(AndroidActivity::InstallApp("damaged.apk"));
 }
 
 TEST_F(Platform, AFailingCallStaysInTheBridge) {

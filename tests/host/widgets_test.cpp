@@ -202,6 +202,24 @@ TEST_F(Widgets, LayoutPartsAndSpawnRecords) {
   EXPECT_EQ(log.take_errors("波数请大于等于0") + log.take_errors("is too large"), 2);
 }
 
+TEST_F(Widgets, ALabelTakesItsMessageAndTheDebugLineStartsAtTheRoot) {
+  lua(R"(
+    local label = node:find("label")
+    local unit = label:add(Kest.UIPrefab_text_unit)
+    assert(unit.M_Text.text == "Done")
+    unit.Id = 446
+    unit:Translate_m_text()
+    assert(unit.M_Text.text == "Blocked")
+
+    local root = Kest.Node.create("root")
+    local child = Kest.Node.create("child", root)
+    root.position, child.local_position = Kest.Vector3(1, 0, 0), Kest.Vector3(0, 2, 0)
+    line = child:add(Kest.TestScript)
+  )");
+  run_frames(2);
+  lua("assert(line.line_start == Kest.Vector3(1, 0, 0) and line.line_end == Kest.Vector3(1, 2, 0))");
+}
+
 TEST_F(Widgets, TheTouchBridgeDeliversOnceAndFollowsTheCamera) {
   const auto tap_the_world = [&] {
     touch(TouchPhase::Began, {5, 5});

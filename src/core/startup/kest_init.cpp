@@ -9,6 +9,7 @@
 #include "engine/random.h"
 #include "engine/scene.h"
 #include "engine/time.h"
+#include "host/console/commands.h"
 #include "host/lua/lua_env_manager.h"
 #include "launch/init_conf.h"
 #include "launch/start_up.h"
@@ -53,6 +54,7 @@ void KestInit::init_systems() {
 }
 
 Routine KestInit::init_all_coroutine() {
+  if (InitConf::open_gm()) load_console_commands();  // first, since the fight system starts from their values
   init_systems();
   if (InitConf::open_gm()) show_developer_console();
   co_await ClientNet::Instance()->load_net_config();

@@ -119,7 +119,7 @@ engine::RayHit CommonTool::get_touch_obj_by_screen_pos(Vector2 screen_pos) {
 
 engine::RayHit CommonTool::get_touch_obj_by_screen_pos_2d(Vector2 screen_pos) {
   const Vector3 point = require(Camera::main()).screen_to_world({screen_pos.x, screen_pos.y, 0});
-  const auto hit = engine::Physics::raycast({{point.x, point.y, -kTouchReach}, Vector3::forward});
+  const auto hit = engine::Physics::pick_2d({point.x, point.y});
   return hit ? engine::RayHit{hit->collider, {point.x, point.y, 0}, 0} : engine::RayHit();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "launch/assembly_loader.h"
 #include "launch/init_conf.h"
+#include "launch/path_utils.h"
 #include "launch/start_up.h"
 #include "updater/patch_stage.h"
 
@@ -40,6 +41,7 @@ void InitGame::on_start() {
   // By now the whole first scene stands.
   if (engine::Node* global = engine::Scene::current().find("GlobalModule")) global->survives_scene_load = true;
   engine::Screen::sleep_timeout = engine::Screen::kNeverSleep;
+  PathUtils::init_language_prefix();
   init_stage();
   start_routine(as_start_up(enter_game()));
 }

@@ -7,36 +7,28 @@
 #include "core/kest_log.h"
 #include "core/utils/time_record.h"
 #include "engine/console.h"
-#include "engine/platform/application.h"
 #include "launch/init_conf.h"
+#include "launch/start_up.h"
 #include "resources/loading/bundle_object_cache.h"
 #include "resources/resource_loader.h"
 #include "tables/table.h"
 
 namespace kest {
-namespace {
 
-void fail_start_up(std::string_view group) {
-  const std::string& manifest_error = ResourceLoader::bundleobj_cache().manifest_error();
-  engine::Application::fail(manifest_error.empty() ? format_text("the table bundle {0} cannot be loaded", group)
-                                                   : manifest_error);
-}
-
-}  // namespace
-
-TableLoaderSystem::TableLoaderSystem() { Global::StartCoroutine(load_all_table()); }
+TableLoaderSystem::TableLoaderSystem() { Global::StartCoroutine(as_start_up(load_all_table())); }
 
 Routine TableLoaderSystem::load_all_table() {
   TimeRecordHandle record("load_all_table");
   is_loaded_ = false;
   const bool is_binary = InitConf::binary_setting();
   const std::string group = is_binary ? BinaryTableGroupName : TableGroupName;
+  co_await ResourceLoader::bundleobj_cache().open_required(group, "table");
   co_await ResourceLoader::Instance()->load_asset_batched_bytes(group);
 
   record.mark("load_asset_batched_bytes");
   const auto holder = ResourceLoader::Instance()->get_asset_bundle(group);
-  if (!holder) co_return fail_start_up(group);
-  auto request = holder->bundle()->load_all_async();
+  if (!holder) throw IoError(format_text("the table bundle {0} cannot be loaded", group));
+  auto request = require(holder->bundle()).load_all_async();
   co_await request.done();
 
   record.mark("LoadAllAssetsAsync");
@@ -50,7 +42,7 @@ Routine TableLoaderSystem::load_all_table() {
   holder->decrease_ref();
   record.finish();
   is_loaded_ = true;
-  EventMng::dispatch<OnTableLoaded>();
+  engine::guarded([] { EventMng::dispatch<OnTableLoaded>(); });
 }
 
 void TableLoaderSystem::LoadTable(std::string_view path, std::string_view data, bool is_binary) {
@@ -77,6 +69,7 @@ std::string TableLoaderSystem::get_typename_by_path(std::string_view path) {
 }
 
 void TableLoaderSystem::describe(Class<TableLoaderSystem>& c) {
+  KEST_MEMBERS(c, TableGroupName, BinaryTableGroupName);
   KEST_OPERATIONS(c, get_typename_by_path);
   c.property("is_loaded_", [] { return is_loaded_; });
 }

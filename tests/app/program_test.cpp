@@ -12,6 +12,7 @@ namespace kest::test {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -31,7 +32,8 @@ class KestProgram : public testing::Test {
   // Without a frame limit, so that only the failure can end it.
   void expect_failure(const std::string& package, const std::string& reason) const {
     Program kest = run(package, {"--fixed-step", "0.02"});
-    EXPECT_THAT(lines_starting("error: cannot start: ", kest.output_at_exit(1)), ElementsAre(HasSubstr(reason)));
+    EXPECT_THAT(lines_starting("error", kest.output_at_exit(1)),
+                ElementsAre(AllOf(testing::StartsWith("error: cannot start: "), HasSubstr(reason))));
   }
 
   TempFolder data;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/convert.h"
 #include "base/files.h"
 #include "base/text.h"
 #include "core/events/event_mng.h"
@@ -32,9 +33,9 @@ TEST_F(StartUp, ReachesTheLoginPanelInOrderAndKeepsTicking) {
   start();
   ASSERT_TRUE(run_until([&] { return log.count("ui: opened panel 1") == 1; }));
   auto line = log.lines().begin();
-  for (const char* step :
-       {"enter_game init stage: AssemblyLoader", "Record: load_all_table", "language is ---- English", "initLoader===>",
-        "scripts: awake", "[SceneManager](change_scene)999", "open_ui====>SignIn"}) {
+  for (const char* step : {"[PathUtils]init_language_prefix: English", "enter_game init stage: AssemblyLoader",
+                           "Record: load_all_table", "language is ---- English", "initLoader===>", "scripts: awake",
+                           "[SceneManager](change_scene)999", "open_ui====>SignIn"}) {
     line = std::find_if(line, log.lines().end(), [&](const std::string& text) { return contains(text, step); });
     ASSERT_NE(line, log.lines().end()) << step;
   }
@@ -48,22 +49,33 @@ TEST_F(StartUp, ReachesTheLoginPanelInOrderAndKeepsTicking) {
   EXPECT_EQ(log.count("scripts: ondestroy"), 1);
 }
 
-TEST_F(StartUp, SystemsAreRegisteredInTheirFixedOrder) {
-  launch();
-  std::vector<std::string> declared;
-  std::vector<std::string> second_pass;
-  for (const TypeInfo* type : SystemManager::catalogue().with_registry) declared.push_back(type->name);
-  for (const auto& system : SystemManager::catalogue().in_passes)
-    (system.is_init_at_start_ ? declared : second_pass).push_back(system.type_->name);
+// The class of a running system, and the calls that it takes from the registry.
+std::string role_of(const TypeInfo& type) {
+  const auto system = require(type.find_field("Instance")).get({}).as<std::shared_ptr<Object>>();
+  const auto word = [&]<class Interface>(std::type_identity<Interface>, const char* text) {
+    return dynamic_cast<Interface*>(&require(system)) ? text : "";
+  };
+  return type.name + word(std::type_identity<IInitializable>(), " init") +
+         word(std::type_identity<IResetable>(), " reset") + word(std::type_identity<IFixedUpdateable>(), " fixed") +
+         word(std::type_identity<IUpdateable>(), " update") + word(std::type_identity<ILateUpdateable>(), " late") +
+         word(std::type_identity<IApplicationPause>(), " pause");
+}
 
-  std::vector<std::string> order = {
-      "ResourceLoader", "TableLoaderSystem", "SceneManager", "FightSystem",      "HttpDLoader",
-      "BfServer",       "ClientNet",         "RTSMsg",       "SceneMsg",         "CrashReportSystem",
-      "EventSystem",    "ResourceUtil",      "TimerMng",     "AudioManager",     "RunningInstanceManager",
-      "HudFontManager", "LodManager",        "ObjManager",   "SfxEffectManager", "LuaEnvManager"};
-  std::erase_if(order, [](const std::string& name) { return !find_type(name); });
-  EXPECT_EQ(declared, order);
-  EXPECT_THAT(second_pass, ElementsAre("LuaObjManager", "LuaUIManager"));
+TEST_F(StartUp, SystemsAreRegisteredInTheirFixedOrder) {
+  start();
+  std::vector<std::string> with_registry, first_pass, second_pass;
+  for (const TypeInfo* type : SystemManager::catalogue().with_registry) with_registry.push_back(role_of(*type));
+  for (const auto& system : SystemManager::catalogue().in_passes)
+    (system.is_init_at_start_ ? first_pass : second_pass).push_back(role_of(*system.type_));
+
+  EXPECT_THAT(with_registry, ElementsAre("ResourceLoader init reset", "TableLoaderSystem"));
+  EXPECT_THAT(first_pass,
+              ElementsAre("SceneManager", "FightSystem init", "HttpDLoader", "BfServer init", "ClientNet init update",
+                          "RTSMsg init reset", "SceneMsg init", "CrashReportSystem init", "EventSystem init update",
+                          "ResourceUtil init", "TimerMng init update", "AudioManager init update",
+                          "RunningInstanceManager init reset update", "HudFontManager", "LodManager init",
+                          "ObjManager fixed update", "SfxEffectManager update", "LuaEnvManager init update"));
+  EXPECT_THAT(second_pass, ElementsAre("LuaObjManager init", "LuaUIManager"));
 }
 
 TEST_F(StartUp, LooseMainScriptReplacesThePackagedOne) {

@@ -108,6 +108,22 @@ TEST_F(RunningInstanceTest, AnInstanceMayBeDestroyedFromItsOwnEvents) {
   )");
 }
 
+TEST_F(RunningInstanceTest, AFailingListenerDoesNotKeepAnInstanceAttached) {
+  play(R"(
+    Kest.EventMng.add_listener(Kest.OnAttachInstanceDestroy, function() error("bad listener") end)
+    local first = open(200)
+    open(201)
+    instances:ChangeToInstance(200)
+    for round = 1, 2 do
+      instances:ChangeToInstance(201, false, false, true)
+      instances:ChangeToAttachInstance()
+      check(instances:GetCurrentInstance() == first and not first:IsAttachInstance())
+      check(not instances:IsAttachInstanceActive())
+    end
+  )");
+  EXPECT_EQ(log.take_errors("bad listener"), 2);
+}
+
 TEST_F(RunningInstanceTest, OnlyTheMainSceneKeepsInstances) {
   play(R"(
     open(200)

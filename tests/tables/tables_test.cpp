@@ -218,6 +218,9 @@ TEST_F(Tables, ScriptsReadRowsWithoutCopyingTheTable) {
     assert(keys == "zshowna", keys)
     assert(Kest.Messages.OUT_OF_RANK == "shown" and Kest.Messages.EMessageID.OUT_OF_RANK == 694)
     assert(Kest.SettingsExtension.get_func_para_float(Kest.func_para.pkg, Kest.func_para.COMMUNITY_REWARDS) == 2.5)
+    assert(Kest.func_para.pkg[Kest.func_para.COMMUNITY_REWARDS].Value == "2.5")
+    assert(Kest.func_para.data.WAIT_TO_FIGHT == nil and Kest.TranslateLan.pkg["data"] == nil)
+    assert(Kest.TranslateLan.pkg:Item("Count") == nil and Kest.TranslateLan.data.Count == 1)
     local brackets = {}
     Kest.SettingsExtension.get_robot_click(9, brackets)
     assert(brackets[1].click == 4 and brackets[2] == nil)

@@ -63,7 +63,7 @@ void register_event_catalogue() {
 #define KEST_ADD_EVENT_TYPE(Name, parameters) add_event_type(type_of<Name>());
   KEST_EVENT_CATALOGUE(KEST_ADD_EVENT_TYPE)
   register_class<XEvent>().name_space = "KestEvents";
-  register_class<EventsBridge>("EventsBridge");
+  register_class<EventsBridge>("EventsBridge").name_space = "KestEngine";
 }
 
 }  // namespace kest

@@ -92,6 +92,7 @@ void EventMng::log(std::string_view format, Arguments arguments) { KestLog::log_
 void EventMng::err(std::string_view format, Arguments arguments) { KestLog::err_format.write(format, arguments); }
 
 void EventMng::describe(Class<EventMng>& c) {
+  c.info().name_space = "KestEngine";
   KEST_MEMBERS(c, on_table_loaded, delegate_);
   KEST_OPERATIONS(c, reset, check_type);
   c.operation("add_listener",

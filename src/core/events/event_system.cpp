@@ -29,6 +29,7 @@ void EventSystem::add_to_event_cache(const TypeInfo* type, Arguments params) {
 }
 
 void EventSystem::describe(Class<EventSystem>& c) {
+  KEST_OPERATIONS(c, Init, Release, Update);
   c.operation("add_to_event_cache", [](EventSystem& self, const TypeInfo* type, Arguments given) {
     self.add_to_event_cache(type, event_arguments(given));
   });

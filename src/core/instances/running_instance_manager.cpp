@@ -125,11 +125,12 @@ void RunningInstanceManager::enter(const InstancePtr& instance) {
 }
 
 // Listeners still find the attached instance, and may destroy it or switch to it without hearing of that again.
+// Their errors are only logged, since this is called in the middle of a switch or a destruction.
 void RunningInstanceManager::clear_attach_inst() {
   if (!_attach_instance || is_clearing_attach_) return;
   const InstancePtr leaving = _attach_instance;
   is_clearing_attach_ = true;
-  EventMng::dispatch<OnAttachInstanceDestroy>();
+  engine::guarded([] { EventMng::dispatch<OnAttachInstanceDestroy>(); });
   is_clearing_attach_ = false;
   if (_attach_instance == leaving) _attach_instance = nullptr;
 }
@@ -199,6 +200,7 @@ void RunningInstanceManager::describe(Class<RunningInstanceManager>& c) {
   KEST_OPERATIONS(c, AddInstance, GetNextPosIdx, ChangeToAttachInstance, clear_attach_inst, DestroyInstance,
                   DestroyAllBattleInstances, GetInstance, GetCurrentInstance, GetAttachInstance, GetVirtualInstance,
                   GetLastInstanceId, IsVirtualInstanceActive, IsFightInstActive, IsAttachInstanceActive);
+  KEST_OPERATIONS(c, Init, Release, Reset, Update);
   c.operation("CreateInstance", &RunningInstanceManager::CreateInstance).defaults(nullptr, true, false);
   c.operation("ChangeToInstance", &RunningInstanceManager::ChangeToInstance).defaults(false, false, false, true);
   c.operation("MakeCurrent", &RunningInstanceManager::MakeCurrent).defaults(false, false, false, true);

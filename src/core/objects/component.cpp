@@ -36,7 +36,7 @@ std::int32_t Component::get_update_frame(std::uint8_t frame_period) const {
 void Component::describe(Class<Component>& c) {
   KEST_MEMBERS(c, is_update);
   KEST_OPERATIONS(c, get_id, set_id, init_component, init, after_create, update, fix_update, auto_update,
-                  auto_fix_update, delete_self, get_update_frame);
+                  auto_fix_update, delete_self, get_update_frame, Clear, on_out_pool);
   c.operation("get_owner", [](const Component& self) { return self.get_owner(); });
 }
 

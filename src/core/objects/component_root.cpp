@@ -87,7 +87,7 @@ void Root::describe(Class<Root>& c) { KEST_OPERATIONS(c, start_delete_self, dele
 void ComponentRoot::describe(Class<ComponentRoot>& c) {
   KEST_GETTERS(c, components);
   KEST_OPERATIONS(c, get_COM, has_COM, register_COM, unregister_COM, unregister_all_COM, auto_update_COM,
-                  auto_fix_update_COM, update, fix_update, get_frame_period, is_model_load_succ);
+                  auto_fix_update_COM, update, fix_update, get_frame_period, is_model_load_succ, Clear, on_out_pool);
   c.operation("Item", &ComponentRoot::get_COM);
 }
 

@@ -155,6 +155,7 @@ std::vector<ReferencePoolInfo> ReferencePool::GetAllReferencePoolInfos() {
 }
 
 void ReferencePool::describe(Class<ReferencePool>& c) {
+  c.info().name_space = "KestCommonTool";
   KEST_MEMBERS(c, EnableStrictCheck);
   KEST_GETTERS(c, Count);
   KEST_OPERATIONS(c, Add, Remove, RemoveAll, ClearAll, GetAllReferencePoolInfos);

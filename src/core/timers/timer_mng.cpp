@@ -21,7 +21,7 @@ void TimerMng::Update() {
 }
 
 void TimerMng::describe(Class<TimerMng>& c) {
-  KEST_OPERATIONS(c, del_timer);
+  KEST_OPERATIONS(c, del_timer, Init, Release, Update);
   c.operation("add_once", &add_once).defaults(false, nullptr);
   c.operation("add_loop", &add_loop).defaults(false, nullptr);
 }

@@ -15,6 +15,7 @@
 #include "launch/init_game.h"
 #include "launch/path_utils.h"
 #include "resources/loading/bundle_object.h"
+#include "resources/loading/bundle_object_cache.h"
 #include "resources/resource_loader.h"
 
 namespace kest {
@@ -63,6 +64,7 @@ void LuaEnvManager::Update() {
 }
 
 Routine LuaEnvManager::LoadLua() {
+  co_await ResourceLoader::bundleobj_cache().open_required(LuaBundlePath, "script");
   co_await ResourceLoader::Instance()->load_asset_batched_bytes(LuaBundlePath);
   const auto scripts = ResourceLoader::Instance()->get_asset_bundle(LuaBundlePath);
   if (!scripts || !scripts->is_loaded()) {

@@ -241,6 +241,15 @@ void add_members(lua_State* thread, const TypeInfo& served, const TypeInfo& type
   }
 }
 
+// Of a class with an indexer, these names are keys for its instances: `func_para.pkg[func_para.WAIT_TO_FIGHT]`.
+void drop_static_fields(lua_State* thread, const TypeInfo& type) {
+  for (const Field& field : type.fields) {
+    if (!field.is_static) continue;
+    lua_pushnil(thread);
+    lua_setfield(thread, -2, field.name.c_str());
+  }
+}
+
 void add_enumerators(lua_State* thread, const EnumInfo& enumeration) {
   for (const auto& [name, value] : enumeration.enumerators()) {
     lua_pushinteger(thread, value);
@@ -337,6 +346,7 @@ void push_class(lua_State* thread, const TypeInfo& type) {
 void push_instance_metatable(lua_State* thread, const TypeInfo& type) {
   push_cached(thread, &type.methods, [&] {
     begin_metatable(thread, type);
+    if (type.find_method(kIndexer)) drop_static_fields(thread, type);
     end_metatable(thread, type);
     add_operators(thread, type);
   });

@@ -157,6 +157,22 @@ Routine BundleObjectCache::load_asset_bundles(std::string asset, BundleList* lis
   unless_delivered.dismiss();
 }
 
+Routine BundleObjectCache::open_required(std::string group, std::string content) {
+  while (!is_settled()) co_await end_of_frame();
+  try {
+    const std::string name = find_asset_bundle(group, false);
+    if (name.empty()) throw IoError(manifest_error_.empty() ? "the manifest does not list it" : manifest_error_);
+    if (is_in_cache(name) || loading_bundles_.contains(name)) co_return;
+    const auto [url, offset] = get_bundle_url(name);
+    if (url.empty()) throw IoError(name + " is not a name inside the bundle folder");
+    const auto bundle = new_bundle_object(name);
+    bundle->set_bundle(engine::AssetBundle::open(url, static_cast<std::uint64_t>(offset)));
+    bundles_cache_.set(name, bundle);
+  } catch (const Error& error) {
+    throw IoError(format_text("the {0} bundle {1} cannot be loaded: {2}", content, group, error.what()));
+  }
+}
+
 // A bundle that is still opening is completed here, so that it is never open twice.
 std::shared_ptr<BundleObject> BundleObjectCache::load_bundle_block(const std::string& name) {
   if (auto open = get_bundle_object_from_cache(name)) return open;

@@ -35,6 +35,9 @@ class BundleObjectCache final : public Object {
   // the routine is stopped, they append and keep nothing. The list must outlive the routine.
   void load_asset_bundles_block(std::string_view asset, BundleList& list);
   Routine load_asset_bundles(std::string asset, BundleList* list);
+  // Opens the bundle of a group without which the game cannot start, and adds no reference. A failure is not logged:
+  // it is an IoError that names the group as the bundle of `content`, and says why.
+  Routine open_required(std::string group, std::string content);
   // Null if the bundle cannot be opened.
   std::shared_ptr<BundleObject> load_bundle_block(const std::string& name);
   // The object is loaded in a later frame, unless the bundle is open already.

@@ -216,6 +216,10 @@ TEST_F(Tables, ScriptsReadRowsWithoutCopyingTheTable) {
     local keys = ""
     for key, each in pairs(Kest.unit.data) do keys = keys .. key .. each.Name end
     assert(keys == "zshowna", keys)
+    Kest.color.LoadTable('{"3": {}, "1": {}, "2": {}}')
+    local ids = {}
+    for id in pairs(Kest.color.data) do ids[#ids + 1] = id end
+    assert(table.concat(ids) == "312")
     assert(Kest.Messages.OUT_OF_RANK == "shown" and Kest.Messages.EMessageID.OUT_OF_RANK == 694)
     assert(Kest.SettingsExtension.get_func_para_float(Kest.func_para.pkg, Kest.func_para.COMMUNITY_REWARDS) == 2.5)
     assert(Kest.func_para.pkg[Kest.func_para.COMMUNITY_REWARDS].Value == "2.5")

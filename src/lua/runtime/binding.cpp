@@ -264,12 +264,28 @@ int list_enumerators(lua_State* thread) {
   return 2;
 }
 
-// The second upvalue is an operation that gives a map.
-int list_entries(lua_State* thread) {
-  call_method(thread);
-  lua_getglobal(thread, "next");
-  lua_insert(thread, -2);
+// The upvalues are an array of keys and values in turn, and how much of it has been given.
+int next_entry(lua_State* thread) {
+  const lua_Integer given = lua_tointeger(thread, kSecondUpvalue);
+  lua_pushinteger(thread, given + 2);
+  lua_replace(thread, kSecondUpvalue);
+  lua_rawgeti(thread, lua_upvalueindex(1), given + 1);
+  lua_rawgeti(thread, lua_upvalueindex(1), given + 2);
   return 2;
+}
+
+// The second upvalue is an operation that gives a map. It is walked in its own order, which a Lua table would lose.
+int list_entries(lua_State* thread) {
+  const auto& method = pointer_at<Method>(thread, kSecondUpvalue);
+  return raising(thread, served_class(thread).name, method.name, [&] {
+    const Value self = read(thread, 1);
+    ValueList in_turn;
+    for (const auto& [key, value] : method.call({&self, 1}).entries()) in_turn.insert(in_turn.end(), {key, value});
+    push(thread, Value(std::move(in_turn)));
+    lua_pushinteger(thread, 0);
+    lua_pushcclosure(thread, &next_entry, 2);
+    return 1;
+  });
 }
 
 // Metatables.

@@ -140,6 +140,20 @@ TEST_F(WindowTest, InAWindowOfAnotherShapeThePictureKeepsItsOwnAndClicksFollowIt
   quit();
 }
 
+TEST_F(WindowTest, TheOpenConsoleKeepsClicksFromTheGame) {
+  constexpr Area kConsoleButton{1220, 12, 40, 16};
+  start_client();
+  ASSERT_TRUE(shows(kNightSky, 1));
+  const Area login = buttons_in(*seen).front();
+  Desktop::click(kConsoleButton);
+  ASSERT_TRUE(eventually([](const Picture& picture) { return buttons_in(picture).empty(); }));
+  Desktop::click(login);
+  Desktop::click(kConsoleButton);
+  ASSERT_TRUE(shows(kNightSky, 1));
+  quit();
+  EXPECT_THAT(game->output(), testing::Not(HasSubstr("sign-in: ")));
+}
+
 TEST_F(WindowTest, WithoutSoundItWarnsOnceAndStillTakesItsScreenshot) {
   setenv("SDL_AUDIODRIVER", "absent", 1);
   Program client("kest", {"--data", folder / "data", "--frames", "3", "--screenshot", folder / "last.png"});

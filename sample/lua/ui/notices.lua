@@ -36,7 +36,7 @@ function notices.float(text, point, style)
   local start, path = node.local_position, Vector3.up * ((style.rise or 40) * seconds)
   tween.start(seconds, function(factor)
     node.local_position = start + path * factor
-    label.color = Color(color.r, color.g, color.b, color.a * (1 - factor * factor))
+    label.color = Color(color.r, color.g, color.b, color.a * (1 - factor ^ 4))
   end, function() node:destroy() end)
 end
 

@@ -84,16 +84,17 @@ function UIManager:show_click_effect(point)
   notices.float("+", point, { seconds = 0.3, rise = 0 })
 end
 
--- Numbers of the chunk that are 0 have not been set.
+-- A loss of health also makes the fighter flash. Numbers of the chunk that are 0 have not been set.
 function UIManager:show_hud_font(chunk)
   -- A fight in another instance goes on unseen.
   local shown = Kest.RunningInstanceManager.Instance:GetCurrentInstance()
   if not chunk.uc or chunk.uc.obj.running_instace ~= shown then return end
+  if chunk.desc:find("^%-") then chunk.uc.obj.mat_color_com:hurt_change_color() end
   local function given(number) return number > 0 and number or nil end
-  local above = chunk.uc.node.position + Kest.Vector3.up * 1.5
+  local above = chunk.uc.node.position + Kest.Vector3.up * 1.1
   notices.float(chunk.desc, Kest.CommonTool.WorldToScreenPoint(above), {
     color = chunk.color,
-    size = given(chunk.font_size / 3),
+    size = math.max(24, chunk.font_size / 2),
     rise = given(chunk.move_speed / 2),
     seconds = given(chunk.fade_time + chunk.fade_speed),
   })
@@ -112,17 +113,17 @@ end
 -- Robot training.
 
 function UIManager:refresh_robot_desc(click_row)
-  notices.pin("robot desc", click_row.desc, notices.at(0.5, 0.2))
+  notices.pin("robot desc", click_row.desc, notices.at(0.5, 0.13))
 end
 
 function UIManager:refresh_robot_speed(chunk)
   if not chunk.is_show then return notices.unpin("robot speed") end
   local text = ("%s  (%.0f%% of this tier)"):format(chunk.desc, chunk.progress * 100)
-  notices.pin("robot speed", text, notices.at(0.5, 0.15))
+  notices.pin("robot speed", text, notices.at(0.5, 0.085))
 end
 
 function UIManager:set_train_data_state(desc)
-  notices.pin("training", desc, notices.at(0.5, 0.1))
+  notices.pin("training", desc, notices.at(0.5, 0.04))
 end
 
 function UIManager:add_robot_boxs(drops)

@@ -2,6 +2,7 @@
 // log. It is there while the game shows the console's node.
 #pragma once
 
+#include "display/console/command_view.h"
 #include "display/console/log_view.h"
 #include "display/console/widget_layer.h"
 
@@ -23,7 +24,7 @@ class ConsoleOverlay {
   gl::TriangleBatch& batch_;
   std::optional<WidgetLayer> widgets_;
   LogView log_;
-  bool is_open_ = false;
+  CommandView commands_;
 };
 
 }  // namespace kest::display

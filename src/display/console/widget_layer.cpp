@@ -115,8 +115,10 @@ void WidgetLayer::draw(const std::function<void()>& describe) {
   const Uint64 previous_ms = std::exchange(last_frame_ms_, SDL_GetTicks64());
   ImGuiIO& io = ImGui::GetIO();
   io.DisplaySize = {static_cast<float>(size.width), static_cast<float>(size.height)};
+  const float seconds = std::max(0.001f, static_cast<float>(last_frame_ms_ - previous_ms) / 1000);
+  mean_frame_seconds_ = lerp(mean_frame_seconds_, seconds, 0.1f);
   // After a slow frame a key that was only tapped must not begin to repeat.
-  io.DeltaTime = clamp(static_cast<float>(last_frame_ms_ - previous_ms) / 1000, 0.001f, 0.1f);
+  io.DeltaTime = std::min(seconds, 0.1f);
   play_back_input();
   ImGui::NewFrame();
   describe();

@@ -19,6 +19,8 @@ class WidgetLayer {
   bool take(const SDL_Event& event);
   // One frame: `describe` calls ImGui.
   void draw(const std::function<void()>& describe);
+  // Frames a second, over the last few.
+  float frame_rate() const { return 1 / mean_frame_seconds_; }
 
  private:
   void take_key(const SDL_KeyboardEvent& key);
@@ -31,6 +33,7 @@ class WidgetLayer {
   std::optional<gl::Texture> glyphs_;
   std::vector<SDL_Event> input_;  // not yet seen by a frame
   Uint64 last_frame_ms_ = SDL_GetTicks64();
+  float mean_frame_seconds_ = 1.0f / 30;
 };
 
 }  // namespace kest::display

@@ -53,7 +53,7 @@ class WindowTest : public testing::Test {
   void start_client() { game.emplace("kest", Words{"--data", folder / "data", "--fixed-step", "0.1"}); }
   void start_demo() {
     const auto build = std::filesystem::path(KEST_SAMPLE_PACKAGE).parent_path();
-    game.emplace(KEST_SAMPLE_SOURCE "/../tools/demo/run", Words{build, "--", "--seed", "1", "--fixed-step", "0.05"});
+    game.emplace(KEST_SAMPLE_SOURCE "/../tools/demo/run", Words{build, "--", "--seed", "1", "--fixed-step", "0.1"});
   }
 
   // The limit only ends a test that has failed: a loaded machine draws slowly.
@@ -68,9 +68,6 @@ class WindowTest : public testing::Test {
     return eventually([&](const Picture& picture) {
       return !picture.boxes(backdrop).empty() && buttons_in(picture).size() >= least_buttons;
     });
-  }
-  testing::AssertionResult says(std::string_view text) {
-    return eventually([&](const Picture&) { return contains(game->output(), text); });
   }
 
   void click_button(std::size_t index) { Desktop::click(buttons_in(seen.value()).at(index)); }
@@ -103,17 +100,19 @@ TEST_F(WindowTest, TheDemoCanBeClickedFromTheUpdateToAResultAndBackToTheCity) {
   click_button(0);
 
   ASSERT_TRUE(eventually([](const Picture& fight) {
-    return fight.count(is_blue_armour) > 500 && fight.count(is_red_armour) > 500 &&
-           fight.boxes(kOwnHealth).size() == 1 && fight.boxes(kEnemyHealth).size() == 1;
-  }));
-  const int health = seen->boxes(kEnemyHealth).front().width;
-  ASSERT_TRUE(eventually([&](const Picture& fight) {
-    const auto bars = fight.boxes(kEnemyHealth);
-    return bars.empty() || bars.front().width < health - 10;
+    constexpr Area kMiddle{200, 200, 880, 320};
+    return fight.boxes(kOwnHealth).size() == 1 && fight.boxes(kEnemyHealth).size() == 1 &&
+           fight.count(is_blue_armour, kMiddle) > 300 && fight.count(is_red_armour, kMiddle) > 300;
   }));
 
+  // A small window is quicker to draw without a graphics card.
+  Desktop::act_on_window({"windowsize", "320", "180"});
+  ASSERT_TRUE(eventually([&](const Picture&) { return contains(game->output(), "\nresult: "); }));
+  Desktop::act_on_window({"windowsize", "1280", "720"});
+
   ASSERT_TRUE(shows(kResultBand, 2));
-  EXPECT_THAT(game->output(), HasSubstr("\nresult: "));
+  // The loser's bar has gone.
+  EXPECT_LE(seen->boxes(kOwnHealth).size() + seen->boxes(kEnemyHealth).size(), 1u);
   click_button(0);
 
   ASSERT_TRUE(shows(kCitySky, 5));
@@ -136,7 +135,7 @@ TEST_F(WindowTest, InAWindowOfAnotherShapeThePictureKeepsItsOwnAndClicksFollowIt
   EXPECT_TRUE(seen->at(320, 165).is_near({0, 0, 0}));
   EXPECT_TRUE(seen->at(5, 300).is_near(kNightSky));
   click_button(0);
-  EXPECT_TRUE(says("sign-in: asking the platform"));
+  EXPECT_TRUE(game->wait_for_output("sign-in: asking the platform"));
   quit();
 }
 

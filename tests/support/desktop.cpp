@@ -39,8 +39,10 @@ std::vector<Area> Picture::boxes(Rgb color) const {
   const auto is_colored = [&](int x, int y) { return at(x, y).is_near(color); };
   std::vector<Area> found;
   for (int y = 0; y < kHeight; ++y) {
-    for (int x = 0; x < kWidth; ++x) {
-      if (!is_colored(x, y) || is_colored(x - 1, y) || is_colored(x, y - 1)) continue;
+    for (int probe = 0; probe < kWidth; probe += kLeastWidth) {
+      if (!is_colored(probe, y) || is_colored(probe, y - 1)) continue;
+      int x = probe;
+      while (is_colored(x - 1, y)) --x;
       const auto is_around = [&](Area box) { return x >= box.x && x < box.x + box.width && y < box.y + box.height; };
       Area box{x, y};
       while (is_colored(x + box.width, y)) ++box.width;

@@ -94,7 +94,8 @@ void CommandView::describe_command(ConsoleCommand& command, const std::string& l
   for (const auto& variable : command.variables()) describe_variable(command, variable);
   ImGui::PushID("actions");
   for (const auto& action : command.actions()) {
-    if (ImGui::Button(action.name.c_str())) requests_.emplace_back([&command, name = action.name] { command.run(name); });
+    if (ImGui::Button(action.name.c_str()))
+      requests_.emplace_back([&command, name = action.name] { command.run(name); });
   }
   if (command.actions().empty() && ImGui::Button("Run")) requests_.emplace_back(execute);
   ImGui::PopID();

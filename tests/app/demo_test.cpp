@@ -22,7 +22,9 @@ TEST(Demo, UpdatesLogsInAndFightsToAKnockOut) {
   const std::string output = demo({"--", "--seed", "1"}).output_at_exit(0);
   EXPECT_THAT(output, HasSubstr("news: This table row came with the update. So did the script that shows it."));
   EXPECT_THAT(output, ContainsRegex("Fight!.* uses .* takes [0-9]+ damage.* is knocked out\nresult: (Victory|Defeat)"));
-  EXPECT_THAT(output, HasSubstr("uses Pummel"));
+  for (const char* skill : {"Pummel", "Fireball", "War Cry", "Back Roll", "Parry"}) {
+    EXPECT_THAT(output, HasSubstr(std::string("uses ") + skill));
+  }
   EXPECT_THAT(output, HasSubstr("is blown off the ground"));
 }
 

@@ -135,6 +135,23 @@ TEST_F(ProjectilesTest, WallsBreakAndReturnAThrownBoltAlsoFromAWarmPool) {
   }
 }
 
+TEST_F(ProjectilesTest, ASideTeleportMakesAThrownBoltMissAlsoFromAWarmPool) {
+  add_skill("blink", "TeleportSide", "{teleportDistance=2}");
+  end_fight();
+  begin_fight({.x = -4.0f, .skills = {"blink"}}, {.x = 4.0f, .z = -1, .skills = {"throw"}});
+  for (int round = 0; round < 2; ++round) {
+    cast(*enemy, "throw");
+    run_seconds(0.3);
+    ASSERT_TRUE(can_cast(*own, "blink"));
+    cast(*own, "blink");
+    run_seconds(3);
+    EXPECT_THAT(damages, testing::IsEmpty());
+  }
+  cast(*enemy, "throw");
+  run_seconds(1.5);
+  EXPECT_EQ(damages.size(), 1u) << "the same throw hits one who stays";
+}
+
 TEST_F(ProjectilesTest, AWallThatIsTooWeakIsNotRaised) {
   add_kind("LinearProjectile", "{impact=a}", R"(, "Movespeed": 10, "ToughnessDefence": 3)");
   launch("p", *enemy, at(3), kWest);

@@ -62,10 +62,10 @@ Bag fighter(std::uint64_t owner, const char* unit, int attack, const std::vector
 
 }  // namespace
 
-Bag own_fighter() { return fighter(kPlayerId, "blue", 141, {"slash", "twin_cut", "rising_cut", "war_cry"}); }
+Bag own_fighter() { return fighter(kPlayerId, "blue", 141, {"slash", "twin_cut", "rising_cut", "war_cry", "parry"}); }
 
 Bag enemy_fighter() {
-  return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "jump_smash", "fireball", "pummel"});
+  return fighter(kNoOwner, "red", 71, {"punch", "kick", "uppercut", "jump_smash", "fireball", "pummel", "back_roll"});
 }
 
 Bag as_robot(Bag fighter, std::uint8_t pos) {

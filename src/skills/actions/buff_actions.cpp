@@ -52,6 +52,9 @@ class DoNothing : public SkillScript {
   }
 };
 
+// A pose that leaves the caster open.
+class LetPlayerAttack : public DoNothing {};
+
 // Never used: while it sits in its slot, each impact on the unit leaves an effect where its chest is.
 class PlayEffectWhenHit : public SkillImmediate {
  public:
@@ -81,7 +84,7 @@ class PlayEffectWhenHit : public SkillImmediate {
 
 void register_buff_actions() {
   register_classes<SkillImmediate, AddBuff, PlayEffectWhenHit>();
-  register_classes<SkillScript, CastBuff, DoNothing>();
+  register_classes<SkillScript, CastBuff, DoNothing, LetPlayerAttack>();
 }
 
 }  // namespace kest

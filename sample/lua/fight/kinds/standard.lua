@@ -1,6 +1,7 @@
 -- A duel that the server sets up. The scripts judge it at the first death; the server ends it once that has been shown.
 
 local account = require "fight/account"
+local reflex = require "fight/reflex"
 
 local standard = { label = "Duel" }
 
@@ -8,8 +9,11 @@ local verdict -- { title, detail }, from the first death on
 
 function standard.start()
   verdict = nil
+  reflex.start()
   Kest.PT_FIGHT_START.SEND(0, "")
 end
+
+standard.stop = reflex.stop
 
 function standard.on_logic_end()
   local host = Kest.RunningInstanceManager.Instance:GetCurrentInstance()

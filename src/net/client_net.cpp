@@ -14,7 +14,7 @@
 #include "launch/init_conf.h"
 #include "net/net_work_config.h"
 #include "net/protocal_parse.h"
-#include "net/protocol/login_messages.h"
+#include "net/scene_msg.h"
 #include "net/transport/rpc_channel_mgr.h"
 #include "resources/resource_loader.h"
 
@@ -211,7 +211,7 @@ void ClientNet::stop_ping() {
 void ClientNet::Update() {
   if (!is_start_send_ping_ || Time::precise_real_now() - last_ping_time_ <= PING_STEP_TIME) return;
   last_ping_time_ = Time::precise_real_now();
-  protocal::PT_PING::SEND(Time::real_now());
+  SceneMsg::send_ping();
 }
 
 void ClientNet::on_ping_reply(float time) {
@@ -236,6 +236,11 @@ void ClientNet::describe(Class<ClientNet>& c) {
   KEST_OPERATIONS(c, set_lua_protocal_list, check_is_in_lua_protocal_list, register_protocal_handle, add_handlers,
                   register_msg_handle, unregister_msg_handle, set_rpc_call_handler, handle_message, recv_rpc,
                   getMachineCode, exit_the_game);
+  // Scripts have messages of their own, whose ids the client does not know.
+  c.operation("register_msg_handle",
+              [](std::uint16_t id, NetHandle handle) { register_msg_handle(Protocal{id}, std::move(handle)); });
+  c.operation("unregister_msg_handle", [](std::uint16_t id) { unregister_msg_handle(Protocal{id}); });
+  c.operation("recv_rpc", [](ClientNet& net, std::uint16_t id) { return net.recv_rpc(Protocal{id}); });
   c.operation("send_gm_command", overload<Text, Text>(&ClientNet::send_gm_command));
   c.operation("send_gm_command", overload<Text, std::int8_t, std::int8_t, Text>(&ClientNet::send_gm_command));
   // Scripts call these; they do nothing.

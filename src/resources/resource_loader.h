@@ -30,9 +30,6 @@ class ResourceLoader final : public TCoreSystem<ResourceLoader>,
                              public IResetable,
                              public ICachePool<std::shared_ptr<BundleList>> {
  public:
-  // Where instances are handed out: out of sight, until their user moves them into place.
-  static constexpr Vector3 kParkingPosition = {0, -10000, 0};
-
   ResourceLoader();
   ~ResourceLoader() override;
 

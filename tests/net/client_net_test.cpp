@@ -123,21 +123,22 @@ TEST_P(BothModes, AMessageGoesToTheFirstConsumerThatApplies) {
     Net.lua_msg_handle_ = function(id) note("claimed", id, Kest.Mirelnet.read_int()) end
     Net.set_lua_protocal_list(Id.ST_TEST)
     Net.set_lua_protocal_list(Id.ST_ITEM_SORT_OUT)
-    for _, id in ipairs { Id.ST_TEST, Id.ST_TEST1, Id.ST_DIALOG_CANCEL } do
+    for _, id in ipairs { Id.ST_TEST, Id.ST_TEST1, Id.ST_DIALOG_CANCEL, 60001 } do
       Net.register_msg_handle(id, function(read) note("raw", read, Kest.Mirelnet.read_int()) end)
     end
     Net.register_protocal_handle(Id.ST_DIALOG_CANCEL, function(message) note("typed", message.seqid) end)
     net.on(Id.ST_DIALOG_CANCEL, function(message) note("script", message.seqid) end)
     net.on(Id.ST_ITEM_SORT_OUT, function(message) note("script", message.code) end))");
   int serial = 0;
-  for (const Protocal id : {Protocal::ST_TEST, Protocal::ST_TEST1, Protocal::ST_DIALOG_CANCEL,
-                            Protocal::ST_ITEM_SORT_OUT, Protocal::FC_DISCONNECT_DPID, Protocal{60000}}) {
+  for (const Protocal id :
+       {Protocal::ST_TEST, Protocal::ST_TEST1, Protocal::ST_DIALOG_CANCEL, Protocal::ST_ITEM_SORT_OUT,
+        Protocal::FC_DISCONNECT_DPID, Protocal{60000}, Protocal{60001}}) {
     server.push(Role::Game, raw_body(id, ++serial));
   }
   settle();
   // What the socket thread has decoded can no longer be claimed.
   EXPECT_THAT(notes(), ElementsAre("claimed 28672 1", "raw 28673 2", "typed 3", "script 3",
-                                   GetParam() ? "script 4" : "claimed 20998 4"));
+                                   GetParam() ? "script 4" : "claimed 20998 4", "raw 60001 7"));
   EXPECT_THAT(error_of("Kest.ClientNet.register_msg_handle(Kest.Protocal.ST_SET_VALUE, print)"), HasSubstr("already"));
 }
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
 #include "core/const.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
@@ -98,6 +100,57 @@ TEST_F(ScenePushes, ADuplicateUnknownOrTruncatedObjectIsRefused) {
     EXPECT_EQ(ObjManager::Instance()->get_obj_map().size(), 2u);  // with the arena
   }
   EXPECT_TRUE(first && first == obj());
+}
+
+// Whatever such a fight looks like, the sanitizers must find nothing in it.
+TEST_F(ScenePushes, WildNumbersFromTheServerCrashNothing) {
+  using Real = std::numeric_limits<float>;
+  using Whole = std::numeric_limits<std::int32_t>;
+  const auto wild_bag = [](Bag bag, float real, std::int32_t whole) {
+    for (auto& [id, value] : bag) {
+      const std::string& type = Const::PROPERTY_DATA_TYPE.at(id);
+      if (type == "float") value = real;
+      if (type == "int") value = whole;
+    }
+    return bag;
+  };
+  const std::pair<float, Bag> cases[] = {{Real::quiet_NaN(), own_fighter()},
+                                         {Real::max(), wild_bag(own_fighter(), Real::infinity(), Whole::max())},
+                                         {1, wild_bag(own_fighter(), Real::quiet_NaN(), Whole::min())}};
+  std::uint64_t instance = 100;
+  for (const auto& [x, bag] : cases) {
+    open_arena(++instance);
+    const std::uint64_t id = kId + 2 * instance;
+    push(add_fighter_body({instance, id, x, x, x}, bag));
+    push(add_fighter_body({instance, id + 1}, enemy_fighter()));
+    run_frames(120, 0.05);
+    push(set_pos(x, id + 1));
+    run_frames(10);
+    instances().DestroyInstance(instance);
+  }
+  EXPECT_FALSE(server.received<protocal::PT_INST_START>(Role::Game).empty());
+  log.take_errors("");
+}
+
+// The fuzzers have no running client, and so do not reach these readers.
+TEST_F(ScenePushes, DamagedPushesCrashNothing) {
+  open_arena();
+  const Bytes fighter = add_fighter_body({kInstance, kId}, own_fighter());
+  const Bytes intact[] = {fighter, snapshot_body({set_pos(1), fighter, set_pos(2)}),
+                          raw_body(Protocal::ST_SET_VALUE, kId, own_fighter()),
+                          raw_body(Protocal::ST_TRAINING_PROPS_UPDATE, own_fighter()),
+                          raw_body(Protocal::ST_NEWBIE_UNITS, std::uint8_t{2}, own_fighter(), enemy_fighter())};
+  std::seed_seq seed = {1};
+  std::mt19937 random(seed);
+  for (int round = 0; round < 30; ++round) {
+    for (Bytes body : intact) {
+      for (int i = 0; i < 2; ++i) body[2 + random() % (body.size() - 2)] = static_cast<std::uint8_t>(random());
+      server.push(Role::Game, body);
+    }
+    settle();
+  }
+  EXPECT_GT(log.take_errors(" dropped: "), 0);
+  log.take_errors("");
 }
 
 TEST_F(ScenePushes, TrainingPropertiesAreLoggedAndTheScriptsHearOfAnInstancesEnd) {

@@ -149,6 +149,22 @@ TEST(NetSerialiser, WhatSixteenBitsCannotCountIsNotWritten) {
   EXPECT_THROW(body_of(ST_MAIL_READ{std::vector<std::int32_t>(65536)}), ArgumentError);
 }
 
+TEST(NetSerialiser, ACountIsCheckedAgainstTheBytesLeftBeforeAnythingIsMade) {
+  Ar ar = Ar::store();
+  write_value(ar, std::vector<DEVICE_DATA>(1000));
+  Bytes body = ar.data();
+  std::vector<DEVICE_DATA> records;
+  Ar shortest = Ar::load(body);
+  read_value(shortest, records);
+  EXPECT_EQ(records.size(), 1000U);
+
+  body.pop_back();
+  Ar cut = Ar::load(body);
+  std::vector<DEVICE_DATA> none;
+  EXPECT_THROW(read_value(cut, none), FormatError);
+  EXPECT_EQ(none.capacity(), 0U);
+}
+
 TEST(NetSerialiser, ServerTextsAreTranslatedAndFormattedWithinLimits) {
   setting::TranslateLan::LoadTable(R"({"got": {"ChineseText": "{0} got {1}"}, "sword": {"ChineseText": "a sword"}})");
   const auto text = [](const std::string& format, int count, const auto&... arguments) {
@@ -164,6 +180,14 @@ TEST(NetSerialiser, ServerTextsAreTranslatedAndFormattedWithinLimits) {
   std::string repeating;
   for (int i = 0; i < 20000; ++i) repeating += "{0}";
   EXPECT_THROW(text(repeating, 1, std::string(60000, 'x')), FormatError);
+
+  // Nor may short ids add up to more than a frame of text.
+  setting::TranslateLan::LoadTable(R"({"tale": {"ChineseText": ")" + std::string(100000, 'x') + R"("}})");
+  Ar ids = Ar::store();
+  for (int i = 0; i < 7; ++i) devserver::write_values(ids, "$ID:tale"s, std::int8_t{0});
+  Ar in = Ar::load(ids.data());
+  for (int i = 0; i < 6; ++i) EXPECT_EQ(in.read_tmsg().size(), 100000U);
+  EXPECT_THROW(in.read_tmsg(), FormatError);
 }
 
 TEST(NetArchive, RawValuesOffsetsAndMisuse) {

@@ -131,6 +131,30 @@ TEST_P(Transport, AThousandSendsReachASlowReaderInOrder) {
   }
 }
 
+TEST_P(Transport, AFloodWaitsInTheSocketUntilItIsDispatched) {
+  connect();
+  for (const auto& [messages, length, most_queued] : {std::tuple(2500, 0, 1024), {40, 20000, 14}}) {
+    Bytes flood;
+    std::vector<std::string> texts;
+    for (int i = 0; i < messages; ++i) {
+      const Bytes frame = text_frame(texts.emplace_back(std::string(length, 'x') + std::to_string(i)));
+      flood.insert(flood.end(), frame.begin(), frame.end());
+    }
+    const std::jthread sender([&] { server.write(flood); });
+    std::this_thread::sleep_for(300ms);
+    run_frames(1);
+    EXPECT_LE(std::ssize(events), most_queued);
+    EXPECT_TRUE(next_events(texts.size()) == texts);
+  }
+
+  // The link is closed while it is paused.
+  server.write(server.frame(Bytes(300000, 0xFF)));
+  std::this_thread::sleep_for(50ms);
+  manager->Disconnect(kLink, 5);
+  EXPECT_THAT(next_events(1), ElementsAre("TERMINATED 5"));
+  EXPECT_TRUE(server.client_has_closed());
+}
+
 TEST_P(Transport, WithoutTheCipherThereIsNoGreetingAndLengthsAreChecked) {
   connect_without_greeting(false);
   server.write(Bytes{3, 0, 0, 0, 3, 0, 0, 0});                           // carries nothing

@@ -1,3 +1,4 @@
+#include "core/scene_manager.h"
 #include "engine/scene.h"
 #include "engine/time.h"
 #include "resources/loader_fixture.h"
@@ -46,11 +47,12 @@ TEST_F(TemplatePool, AnInstanceIsParkedRecycledAndReused) {
   first->recycle();
   EXPECT_FALSE(first->go_);
   EXPECT_FALSE(instance->active_self());
+  SceneManager::BOTTOM_HEAVEN_POS = {0, -500, 0};
   Node& parent = Node::create("parent");
   EXPECT_EQ(take(parent)->go_, instance);
   EXPECT_EQ(instance->parent(), &parent);
   EXPECT_TRUE(instance->active_self());
-  EXPECT_TRUE(near(instance->position(), {0, -10000, 0}));
+  EXPECT_TRUE(near(instance->position(), {0, -500, 0}));
   EXPECT_EQ(callbacks, 2);
 }
 

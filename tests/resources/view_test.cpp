@@ -10,6 +10,29 @@ namespace {
 
 using ViewTest = WorldTest;
 
+TEST_F(ViewTest, ScriptsLoadAnInstanceAndTintItWithoutTouchingItsMaterial) {
+  play(R"(
+    local loader, util, path = Kest.ResourceLoader.Instance, Kest.ResourceUtil.Instance, "Assets/World/doll.prefab"
+    local doll
+    loader:LoadPrefab(path, function(made) doll = made end)
+    wait(function() return doll end)
+    local renderer = doll:get(Kest.MeshRenderer)
+    for _ = 1, 2 do util:change_mat_alpha(doll, "Tint", 0.5) end
+    check(renderer.properties:get_color("Tint").a == 0.5)
+    check(renderer.materials[1].properties:get_color("Tint").a == 1)
+
+    local held = Kest.AssetResource()
+    loader:load_asset_block(path, Kest.Node, held)
+    local record = held:get_obj()
+    check(record.get_ref_count_ == 2)
+    held:destroy()
+    doll:destroy()
+    frames(1)
+    loader:frame_gc()
+    check(record.is_destroyed_)
+  )");
+}
+
 TEST_F(ViewTest, AFloatingNumberShowsItsDigitsRisesAndEnds) {
   play(R"(
     local hud = Kest.ReferencePool.Acquire(Kest.HudFont)

@@ -102,6 +102,14 @@ Bytes Ar::read_buffer() {
   return bytes;
 }
 
+std::size_t Ar::read_count(std::size_t least_element_size) {
+  const std::size_t count = read_ushort();
+  if (count * least_element_size > remaining()) {
+    throw FormatError(format_text("an array announces {0} elements, and {1} bytes are left", count, remaining()));
+  }
+  return count;
+}
+
 std::string Ar::read_tmsg() {
   std::string text = translated_if_marked(read_string());
   const std::int8_t count = read_byte();
@@ -109,7 +117,8 @@ std::string Ar::read_tmsg() {
   ValueList arguments;
   for (int i = 0; i < count; ++i) arguments.emplace_back(translated_if_marked(read_string()));
   if (count > 0) text = format_values(text, arguments, text_budget_);
-  text_budget_ -= std::min(text.size(), text_budget_);
+  if (text.size() > text_budget_) throw FormatError("the server texts of this body are too long");
+  text_budget_ -= text.size();
   return text;
 }
 

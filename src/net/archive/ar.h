@@ -65,6 +65,8 @@ class Ar {
   // Into a text that is still empty, without a copy.
   void read_string(std::string& text);
   Bytes read_buffer();
+  // An array's count; a FormatError if the rest of the body cannot hold that many elements.
+  std::size_t read_count(std::size_t least_element_size);
   // A server's text: a format and its arguments, each translated if it is marked, put together.
   std::string read_tmsg();
 
@@ -121,7 +123,7 @@ class Ar {
   void* reader_ = nullptr;
   void* writer_ = nullptr;
   Bytes body_;  // what a read archive reads in place
-  // Formats can repeat their arguments, so what the server texts of one body may expand to is limited.
+  // Formats repeat their arguments and ids stand for long texts, so the server texts of one body have a limit.
   std::size_t text_budget_ = kMaxPacketLen;
 };
 

@@ -2,7 +2,7 @@
 // without an id or a length. Reading fills a value that still has its defaults.
 #pragma once
 
-#include <algorithm>
+#include <type_traits>
 
 #include "net/archive/ar.h"
 #include "net/protocol/message.h"
@@ -46,13 +46,23 @@ void write_value(Ar& ar, const std::vector<T>& items) {
   for (const T& item : items) write_value(ar, item);
 }
 
+// No value of the type is shorter on the wire, however wide the archive library makes its numbers.
+template <class T>
+std::size_t least_wire_size() {
+  std::size_t size = 0;
+  if constexpr (HasFields<T>) {
+    T::template kest_fields<T>(
+        [&]<class Field, class Owner>(std::string_view, Field Owner::*) { size += least_wire_size<Field>(); });
+  } else {
+    size = std::is_arithmetic_v<T> ? 1 : sizeof(std::uint16_t);
+  }
+  return size;
+}
+
 template <class T>
 void read_value(Ar& ar, std::vector<T>& items) {
-  // The count is only the peer's word: beyond this, memory is taken as elements really arrive.
-  constexpr std::size_t kMostReserved = 64;
-  const std::size_t count = ar.read_ushort();
-  items.reserve(std::min(count, kMostReserved));
-  while (items.size() < count) read_value(ar, items.emplace_back());
+  items.resize(ar.read_count(least_wire_size<T>()));
+  for (T& item : items) read_value(ar, item);
 }
 
 template <HasFields Record>

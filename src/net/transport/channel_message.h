@@ -1,6 +1,7 @@
 // What a channel tells the main thread: a received body, or a change of its connection.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,6 +40,8 @@ struct ChannelMessage {
   std::string errMsg_;
   RpcCall call_;
   Channel* ch_ = nullptr;  // the pool keeps it for as long as it keeps the message
+  // If set, the channel reads no more until the main thread has reached this message and called this.
+  std::function<void()> resume_reading_;
 
   std::string What() const { return errMsg_.empty() ? enum_name(type_) : errMsg_; }
 };

@@ -52,6 +52,7 @@ void ChannelPool::Update() {
   while (!channelMsgsClone_.empty()) {
     ChannelMessage message = std::move(channelMsgsClone_.front());
     channelMsgsClone_.pop_front();
+    if (message.resume_reading_) message.resume_reading_();
     onMsg_(message);
   }
 }

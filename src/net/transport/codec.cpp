@@ -1,5 +1,6 @@
 #include "net/transport/codec.h"
 
+#include <asio/post.hpp>
 #include <asio/read.hpp>
 #include <asio/write.hpp>
 
@@ -7,14 +8,21 @@
 #include "net/protocal_parse.h"
 
 namespace kest {
+namespace {
 
 using Type = ChannelMessage::Type;
+
+constexpr std::size_t kBatchBytes = std::size_t{256} * 1024;
+// About what a queued message takes beside its body, so that a batch has at most a thousand.
+constexpr std::size_t kMessageOverhead = 256;
+
+}  // namespace
 
 void Codec::RecvSeed() { read_into(greeting_, &Codec::on_greeting); }
 
 void Codec::StartReceive() {
   report_({Type::CONNECT_SUCCESS});
-  read_into(reader_.wanted(), &Codec::on_frame_part);
+  read_frame_part();
   may_write_ = true;
   write_next();
 }
@@ -52,23 +60,47 @@ void Codec::on_greeting() {
   StartReceive();
 }
 
+void Codec::read_frame_part() { read_into(reader_.wanted(), &Codec::on_frame_part); }
+
 void Codec::on_frame_part() {
+  std::optional<Bytes> body;
   try {
-    if (auto body = reader_.take()) deliver(std::move(*body));
+    body = reader_.take();
   } catch (const Error& error) {
     report_({Type::WARN_RPC_INVALID_PACKET_LENGTH, 0, error.what()});
     return fail(asio::error::eof);
   }
-  read_into(reader_.wanted(), &Codec::on_frame_part);
+  body ? deliver(std::move(*body)) : read_frame_part();
+}
+
+void Codec::deliver(Bytes body) {
+  batch_bytes_ += body.size() + kMessageOverhead;
+  ChannelMessage message = message_of(std::move(body));
+  if (batch_bytes_ < kBatchBytes) {
+    report_(std::move(message));
+    return read_frame_part();
+  }
+  batch_bytes_ = 0;
+  message.resume_reading_ = resumer();
+  report_(std::move(message));
 }
 
 // A bad body costs only itself: the stream stays in step.
-void Codec::deliver(Bytes body) {
+ChannelMessage Codec::message_of(Bytes body) const {
   try {
-    report_({.type_ = Type::RRC, .call_ = RpcCall::from_body(std::move(body), decode_on_receive_)});
+    return {.type_ = Type::RRC, .call_ = RpcCall::from_body(std::move(body), decode_on_receive_)};
   } catch (const Error& error) {
-    report_({Type::WARN_RPC_INVALID_FID, 0, error.what()});
+    return {Type::WARN_RPC_INVALID_FID, 0, error.what()};
   }
+}
+
+// For the main thread. It holds the codec weakly, so that the socket never outlives its own thread.
+std::function<void()> Codec::resumer() {
+  return [codec = weak_from_this(), socket_thread = stream_.get_executor()] {
+    asio::post(socket_thread, [codec] {
+      if (const auto self = codec.lock()) self->read_frame_part();
+    });
+  };
 }
 
 void Codec::write_next() {

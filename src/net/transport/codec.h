@@ -1,5 +1,8 @@
 // Turns one connected socket into messages and back, with one read and one write in flight. It lives on the socket
 // thread: its channel's connection owns it, and its pending operations keep it until they have ended.
+//
+// A peer cannot fill the receive queue: reading pauses after each batch of messages until the main thread has got to
+// its end, and meanwhile TCP holds the peer back.
 #pragma once
 
 #include <asio/ip/tcp.hpp>
@@ -39,8 +42,11 @@ class Codec : public std::enable_shared_from_this<Codec> {
  private:
   void read_into(std::span<std::uint8_t> target, void (Codec::*then)());
   void on_greeting();
+  void read_frame_part();
   void on_frame_part();
   void deliver(Bytes body);
+  ChannelMessage message_of(Bytes body) const;
+  std::function<void()> resumer();
   void write_next();
   bool build_frame(SendPacket& packet);
   void on_written(std::error_code error, std::int32_t sn);
@@ -51,6 +57,7 @@ class Codec : public std::enable_shared_from_this<Codec> {
   Report report_;
   std::array<std::uint8_t, SEED_HEADER_SIZE> greeting_{};
   FrameReader reader_;
+  std::size_t batch_bytes_ = 0;  // queued since the last pause
   FrameWriter writer_;
   std::deque<SendPacket> sendQueue_;
   Bytes frame_in_flight_;

@@ -311,7 +311,7 @@ void SfxEffect::describe(Class<SfxEffect>& c) {
   KEST_OPERATIONS(c, get_fx_obj, GetBase, get_postion, get_scale, set_angle, get_angle, set_rotation, set_visible,
                   update_render_visible, set_sfx_bind_go, get_sfx_bind_go, set_sfx_bind_owner, set_running_instance,
                   set_bullet_owner_id, restart, pause_sfx, resume_sfx, clear_particle_systems, play_change_speed,
-                  finish, delete_model);
+                  finish, delete_model, do_register_com_on_load_succ);
   c.operation("set_position", overload<Vector3>(&SfxEffect::set_position));
   c.operation("set_position", overload<float, float, float>(&SfxEffect::set_position));
   c.operation("set_scale", overload<Vector3>(&SfxEffect::set_scale));

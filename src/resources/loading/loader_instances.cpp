@@ -2,6 +2,7 @@
 #include "base/scope_exit.h"
 #include "core/global.h"
 #include "core/kest_log.h"
+#include "core/scene_manager.h"
 #include "engine/assets/instantiate.h"
 #include "resources/loading/game_object_cache_pool.h"
 #include "resources/resource_loader.h"
@@ -10,6 +11,9 @@ namespace kest {
 namespace {
 
 using engine::Node;
+
+// Where instances are handed out: out of sight, until their user moves them into place.
+Vector3 parking_position() { return SceneManager::BOTTOM_HEAVEN_POS; }
 
 PooledGameObject& adopt(Node& instance, GameObjectCachePool& pool, int key) {
   auto& marker = instance.get_or_add<PooledGameObject>();
@@ -70,7 +74,7 @@ Routine ResourceLoader::load_prefab(std::string path, std::shared_ptr<PrefabReso
 
   const Node& original = cast<Node>(*loaded->asset_());
   Node& instance = keep_asset ? engine::instantiate(original, parent.get())
-                              : engine::instantiate(original, kParkingPosition, original.rotation(), parent.get());
+                              : engine::instantiate(original, parking_position(), original.rotation(), parent.get());
   mark_asset(instance, *loaded->get_obj());
   instance.survives_scene_load = survive_scene_change && !parent;
   result->go_ = instance;
@@ -82,7 +86,7 @@ Routine ResourceLoader::load_prefab_from_pool(std::string path, std::shared_ptr<
   const Handle<PooledPrefabResource> receiver = require(result);
   if (receiver->go_) co_return KestLog::log_error("reuse an mon released pooledprefabresource !");
   GameObjectCachePool& pool = get_prefab_pools(pool_type);
-  if (Node* idle = reuse(pool, key, parent.get(), kParkingPosition, active_on_load)) {
+  if (Node* idle = reuse(pool, key, parent.get(), parking_position(), active_on_load)) {
     result->go_ = idle;
   } else {
     const Handle<Node> holder = parent ? parent : pool.get_root_tran();
@@ -96,7 +100,7 @@ Routine ResourceLoader::load_prefab_from_pool(std::string path, std::shared_ptr<
 bool ResourceLoader::load_prefab_from_pool_without_enumerator(std::string_view /*path*/, PooledPrefabResource& result,
                                                               ResourcePoolType pool_type, int key,
                                                               bool active_on_load) {
-  Node* idle = reuse(get_prefab_pools(pool_type), key, nullptr, kParkingPosition, active_on_load);
+  Node* idle = reuse(get_prefab_pools(pool_type), key, nullptr, parking_position(), active_on_load);
   if (idle) result.go_ = idle;
   return idle != nullptr;
 }

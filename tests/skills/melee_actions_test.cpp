@@ -11,17 +11,6 @@ void stun_caster(CastTest& test) { test.own->isStun->Modify(true, *test.own->Add
 
 KEST_CAST_CASES(
     Melee,
-    {.script = "AB002",
-     .param = "{collider=BOX,impact=a,impactFinal=b}",
-     .hits = {{0.5f, "a"}, {1.15f, "b"}},
-     .phases = {1.15f, 1.5f, 1.7f}},
-    {.script = "AB002",
-     .variant = "OutOfReach",
-     .param = "{collider={0,1,1,2,2,2},impact=a,impactFinal=b}",
-     .unwalkable = 0.2f,
-     .dummy_at = 2.6f,
-     .castable = false,
-     .phases = {1.15f, 1.15f, 1.7f}},
     {.script = "MeleeAttack",
      .param = "{lastHit=1,chargeEffect=GLOW,hitTime=0.6,collider={0,1,1,2,2,2},impact=a}",
      .hits = {{0.6f, "a"}},

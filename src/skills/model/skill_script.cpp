@@ -1,5 +1,4 @@
-// The verbs of a cast's course, and of the caster's own condition. The others lie in skill_script_motion.cpp and
-// skill_script_hits.cpp.
+// The verbs of a cast's course, and of the caster's own condition. The others lie in skill_script_*.cpp.
 #include "skills/model/skill_script.h"
 
 #include "base/scope_exit.h"
@@ -37,6 +36,13 @@ void SkillScript::open(std::string_view clip_name) {
   SkillCastStart();
   face();
   play(clip_name);
+}
+
+Routine SkillScript::open_ultimate() {
+  SkillCastStart();
+  face();
+  co_await cut_in();
+  play();
 }
 
 Routine SkillScript::close_standard() {

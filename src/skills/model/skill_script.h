@@ -78,6 +78,8 @@ class SkillScript : public SkillNeedCast {
   // Starts the cast, turns to `castRotation` and plays the row's clip, or the one named.
   void open();
   void open(std::string_view clip_name);
+  // The same with the ultimate's cut-in before the clip.
+  Routine open_ultimate();
   // Back swing now; combo window at `extraUnwalkableTime`; finish at the clip's end.
   Routine close_standard();
   // Back swing now; combo window and finish at `extraUnwalkableTime`.
@@ -119,6 +121,10 @@ class SkillScript : public SkillNeedCast {
   }
   auto at_unwalkable() const { return at(extraUnwalkableTime); }
   auto at_clip_end() const { return at(clip_length()); }
+  // The first frame in which the clock has moved on; after a hit, that sits out its frame lock.
+  auto clock_moves() const {
+    return until([this, now = activeTimer] { return activeTimer > now; });
+  }
   // On the ground.
   auto landed() const {
     return until([this] { return CasterPosition().y <= 0.01f; });
@@ -164,6 +170,8 @@ class SkillScript : public SkillNeedCast {
   float distance_to(Vector3 place) const { return (place - CasterPosition()).length(); }
   // Where a straight walk of the caster towards `place` ends.
   Vector3 walkable(Vector3 place) const;
+  // The end of the longer of two such walks, to places that are equally far; the first if neither is cut shorter.
+  Vector3 roomier(Vector3 first, Vector3 second) const;
   // Where the target is now; `targetPosition` is where it was at the last aim.
   Vector3 target_now();
   // The gap between the caster's body and the target's.
@@ -193,10 +201,11 @@ class SkillScript : public SkillNeedCast {
   void face_point(Vector3 place, std::optional<float> speed = {});
   // Follows the target as it moves, until it is faced. A target that is gone is not turned to; the cast goes on.
   void face_target();
-  // Aims at the target, and turns that way.
+  // These aim, and turn that way.
+  void turn_to(Vector3 place);
   void turn_to_target();
   // Keeps turning to the target until it is unlocked.
-  void lock_aim();
+  void lock_aim(std::optional<float> speed = {});
   void unlock_aim();
 
   // ---- Motion, along `castRotation` unless a direction is given.
@@ -206,8 +215,6 @@ class SkillScript : public SkillNeedCast {
   void slide(float length, Quaternion direction);
   void slide_back(float length) { slide(length, backwards()); }
   void slide_to(Vector3 place) { slide(distance_to(place), look(CasterPosition(), place)); }
-  // To `left` of `targetPosition` and `beyond` it, as the caster sees it, while turning to look at it from there.
-  void slide_to_flank(float left, float beyond);
   // At a steady speed for `duration` seconds of frame time. It is ignored while another dash runs.
   void dash(float length, float duration) { dash(length, duration, castRotation); }
   void dash(float length, float duration, Quaternion direction);
@@ -242,6 +249,11 @@ class SkillScript : public SkillNeedCast {
   Routine hits_at(std::vector<float> times, HitVolume volume, const ImpactParameter& impact);
   // The same for a time from a list, `entry(hitTime, 0, "hitTime")`: without one there is no hit.
   Routine hit_at(std::optional<float> time, HitVolume volume, const ImpactParameter& impact);
+  // Each is followed by 0.1 s of game time, so like a dash they keep their pace at any cast speed.
+  Routine quick_hits(int count, HitVolume volume, const ImpactParameter& impact);
+  // Each unit first loses its buffs of that row. An empty id names none.
+  bool hit_stripping(const HitVolume& volume, const ImpactParameter& impact, std::string_view buff_id);
+  void strip_buff(UnitController& unit, std::string_view buff_id);
   // The two halves of a hit, for one that does more to each unit.
   bool for_each_enemy(const HitVolume& volume, const UnitAction& action);
   void strike(UnitController& unit, const ImpactParameter& impact);
@@ -286,6 +298,8 @@ class SkillScript : public SkillNeedCast {
 
   void victim_plays(std::string_view clip_name, std::optional<float> fade = {}, std::optional<float> offset = {});
   void strike_victim(const ImpactParameter& impact);
+  // Releases the victim and strikes it wherever it is, then strikes everyone else in the volume.
+  void throw_victim(const HitVolume& volume, const ImpactParameter& impact);
 
   // ---- Projectiles. Each leaves at `base` + its `startTime`. `shots` must be a field.
 
@@ -293,6 +307,18 @@ class SkillScript : public SkillNeedCast {
   Routine at_first_shot(const Volley& shots, float base = 0);
   // The first leaves now, and each of the others at its time, but never before the one ahead of it.
   Routine shoot(const Volley& shots, float base = 0);
+
+  // ---- Set pieces: stretches of timeline that several fighters share. Arguments by reference must be fields.
+
+  // Slides to `left` of `targetPosition` and `beyond` it, as the caster sees it, without collision for 0.2 s.
+  // Ends at 0.3 s, turning to the target.
+  Routine slip_to_flank(float left, float beyond);
+  // Dashes to `beyond` the target, invincible and without collision, turns about on the way, and hits. Ends at 0.9 s.
+  Routine dash_through(float beyond, HitVolume volume, const ImpactParameter& impact);
+  // Charges until `charged`, then hits five times on a dash of 5 m. Ends half a second later.
+  Routine charge_and_run(const EffectParameter& charge, float charged, HitVolume volume, const ImpactParameter& impact);
+  // Charges a cannon until `charged`, snaps to the target and shoots. The shots' times count from then.
+  Routine charge_and_shoot(const EffectParameter& charge, float charged, const Volley& shots);
 
   // ---- Warning zones in the shape of a hit that lands in `countdown` seconds. They follow the caster.
 

@@ -68,6 +68,25 @@ Routine SkillScript::hit_at(std::optional<float> time, HitVolume volume, const I
   hit(volume, impact);
 }
 
+Routine SkillScript::quick_hits(int count, HitVolume volume, const ImpactParameter& impact) {
+  for (int i = 0; i < count; ++i) {
+    hit(volume, impact);
+    co_await seconds(0.1f);
+  }
+}
+
+bool SkillScript::hit_stripping(const HitVolume& volume, const ImpactParameter& impact, std::string_view buff_id) {
+  return for_each_enemy(volume, [&](UnitController& unit) {
+    strip_buff(unit, buff_id);
+    strike(unit, impact);
+  });
+}
+
+void SkillScript::strip_buff(UnitController& unit, std::string_view buff_id) {
+  // A buff made without a row has the empty id.
+  if (casting() && !buff_id.empty()) unit.RemoveBuffByTableId(buff_id);
+}
+
 bool SkillScript::is_standing(const UnitController& unit) { return !unit.is_in<Blow>(); }
 
 bool SkillScript::finds_enemy(const HitVolume& volume) {
@@ -134,7 +153,9 @@ void SkillScript::carry_victim(float glide_time) {
   if (carried_ != grabTarget) drop_victim();
   engine::Node* bone = caster().node().find(kGrabBone);
   if (!bone) return report_missing("the bone " + std::string(kGrabBone));
-  if (grabTarget->followController->Run(*bone, glide_time, true)) carried_ = grabTarget;
+  // One that another grabber carries stays on that bone, until either of them lets go.
+  grabTarget->followController->Run(*bone, glide_time, true);
+  carried_ = grabTarget;
 }
 
 void SkillScript::release() {
@@ -171,6 +192,14 @@ void SkillScript::victim_plays(std::string_view clip_name, std::optional<float> 
 
 void SkillScript::strike_victim(const ImpactParameter& impact) {
   if (UnitController* unit = victim()) strike(*unit, impact);
+}
+
+void SkillScript::throw_victim(const HitVolume& volume, const ImpactParameter& impact) {
+  release();
+  strike_victim(impact);
+  for_each_enemy(volume, [&](UnitController& unit) {
+    if (&unit != grabTarget.get()) strike(unit, impact);
+  });
 }
 
 Routine SkillScript::at_first_shot(const Volley& shots, float base) {

@@ -18,6 +18,13 @@ Quaternion SkillScript::opposite(Quaternion rotation) { return QuaternionExtensi
 
 Vector3 SkillScript::walkable(Vector3 place) const { return caster().agentController->Raycast(place); }
 
+Vector3 SkillScript::roomier(Vector3 first, Vector3 second) const {
+  const Vector3 first_stop = walkable(first), second_stop = walkable(second);
+  // On open ground rounding must not choose.
+  if (first_stop == first && second_stop == second) return first;
+  return distance_to(first_stop) >= distance_to(second_stop) ? first_stop : second_stop;
+}
+
 Vector3 SkillScript::target_now() { return need(target) ? target->position() : targetPosition; }
 
 float SkillScript::gap_to_target() {
@@ -63,13 +70,18 @@ void SkillScript::face_target() {
   if (casting()) caster().FacingUnit(target, caster().angularSpeed->value);
 }
 
+void SkillScript::turn_to(Vector3 place) {
+  aim_at(place);
+  face();
+}
+
 void SkillScript::turn_to_target() {
   aim_at_target();
   face();
 }
 
-void SkillScript::lock_aim() {
-  if (need(target)) caster().LockAim(target->node(), caster().angularSpeed->value);
+void SkillScript::lock_aim(std::optional<float> speed) {
+  if (need(target)) caster().LockAim(target->node(), speed.value_or(caster().angularSpeed->value));
 }
 
 void SkillScript::unlock_aim() {
@@ -78,13 +90,6 @@ void SkillScript::unlock_aim() {
 
 void SkillScript::slide(float length, Quaternion direction) {
   if (casting()) caster().AddVelocityByDistance(direction, std::max(length, 0.0f), friction());
-}
-
-void SkillScript::slide_to_flank(float left, float beyond) {
-  if (!casting()) return;
-  const Vector3 flank = (targetPosition + look(targetPosition, CasterPosition()) * Vector3{left, 0, -beyond}).flat();
-  face(look(flank, targetPosition));
-  slide_to(flank);
 }
 
 void SkillScript::dash(float length, float duration, Quaternion direction) {

@@ -1,4 +1,4 @@
-// The AD fighter: three combos, a heavy strike in close-up, and a grab ultimate.
+// The AD fighters' three combos, a heavy strike in close-up, and a grab ultimate.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -94,7 +94,7 @@ class AD04 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  ImpactParameter impactFinal;  // accepted, never used
+  ImpactParameter impactFinal;  // a legal key, never used
   std::string removeBuff;
   KEST_FIELDS(castEffect, collider, impact, impactFinal, removeBuff);
 
@@ -106,10 +106,7 @@ class AD04 : public SkillScript {
     co_await at(0.2f);
     slide(4);
     co_await at(0.45f);
-    for_each_enemy(collider, [this](UnitController& unit) {
-      unit.RemoveBuffByTableId(removeBuff);
-      strike(unit, impact);
-    });
+    hit_stripping(collider, impact, removeBuff);
     EnterBackSwing();
     co_await at_clip_end();
     end_close_up();
@@ -133,10 +130,7 @@ class AD05 : public SkillScript {
   KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
 
   Routine SkillTimeLine() override {
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     castEffectObj_id = show(castEffect);
     reset_ai();
     co_await at(0.2f);

@@ -1,4 +1,4 @@
-// The AL fighter's grab ultimates. Their blows reach the victim wherever it is, and nobody else.
+// The AL fighters' grab ultimates. Their blows reach the victim wherever it is, and nobody else.
 #include "base/describe.h"
 #include "skills/model/fight_services.h"
 #include "skills/model/skill_script.h"
@@ -29,10 +29,7 @@ class AL01 : public CarryingUltimate {
   Routine SkillTimeLine() override {
     // Started by slot or by id it has no victim yet; if it finds none, it goes through its motions alone.
     if (!grabTarget) choose_standing_victim(collider, impact1);
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     reset_ai();
     hold_victim();
     carry_victim(0.2f);
@@ -81,10 +78,7 @@ class AL02 : public CarryingUltimate {
               castEffectObj_id2);
 
   Routine SkillTimeLine() override {
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     castEffectObj_id1 = show(castEffect1);
     reset_ai();
     co_await at(0.1f);

@@ -1,4 +1,4 @@
-// The AP fighters' first set of strikes, and their dash.
+// The AP fighters' strikes and dashes. AP24 is in grab_strike_scripts.cpp.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -111,8 +111,68 @@ class AP04 : public SkillScript {
   void undo() override { hide(castEffectObj_id); }
 };
 
+// A quick dash that ends in a skid, and hits nothing.
+class AP21 : public SkillScript {
+ public:
+  EffectParameter castEffect;
+  KEST_FIELDS(castEffect);
+
+  Routine SkillTimeLine() override {
+    open();
+    castEffectObj_id = show(castEffect);
+    dash(3, 0.2f);
+    co_await at(0.2f);
+    slide(0.5f);
+    co_await at(0.3f);
+    EnterBackSwing();
+    co_await at_unwalkable();
+    AllowedCombo();
+    co_await at_clip_end();
+    hide(castEffectObj_id);
+    SkillCastFinish();
+  }
+  void undo() override {
+    stop_dash();
+    hide(castEffectObj_id);
+  }
+};
+
+// Two equal hits.
+class AP22 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(collider, impact);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await hits_at({0.35f, 0.75f}, collider, impact);
+    co_await close_at_unwalkable();
+  }
+};
+
+// One quick hit, which also ends a dash that is still running.
+class AP23 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact;
+  KEST_FIELDS(collider, impact);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    reset_ai();
+    leave_melee_range();
+    co_await at(0.2f);
+    hit(collider, impact);
+    stop_dash();
+    co_await close_at_unwalkable();
+  }
+};
+
 }  // namespace
 
-void register_ap_scripts() { register_classes<SkillScript, AP00, AP01, AP02, AP03, AP04>(); }
+void register_ap_scripts() { register_classes<SkillScript, AP00, AP01, AP02, AP03, AP04, AP21, AP22, AP23>(); }
 
 }  // namespace kest

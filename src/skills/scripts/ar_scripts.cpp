@@ -1,4 +1,4 @@
-// The AR fighter's strikes and grabs, all seen in close-up. AR05 lies in pounding_grab_script.cpp.
+// The AR fighters' strikes and grabs, all seen in close-up.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -12,7 +12,7 @@ class AR01 : public SkillScript {
   Buff damageReduceBuff;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impactFinal;
-  std::string removeBuff;  // accepted, never used
+  std::string removeBuff;  // a legal key, never used
   KEST_FIELDS(castEffect, damageReduceBuff, collider, impact1, impact2, impactFinal, removeBuff);
 
   Routine SkillTimeLine() override {
@@ -63,10 +63,7 @@ class AR02 : public SkillScript {
     castEffectObj_id = show(castEffect);
     close_up("unarmed_skill05cam");
     co_await at(0.5f);
-    for_each_enemy(collider, [this](UnitController& unit) {
-      unit.RemoveBuffByTableId(removeBuff);
-      strike(unit, impact1);
-    });
+    hit_stripping(collider, impact1, removeBuff);
     co_await at(0.53f);
     hit(collider, impact2);
     co_await at(0.56f);
@@ -97,7 +94,7 @@ class AR03 : public SkillScript {
     castEffectObj_id = show(castEffect1);
     close_up("unarmed_thermal03cam");
     const bool caught = choose_victim(collider1, impact);
-    for_each_enemy(collider1, [this](UnitController& unit) { unit.RemoveBuffByTableId(removeBuff); });
+    for_each_enemy(collider1, [this](UnitController& unit) { strip_buff(unit, removeBuff); });
     if (caught) {
       co_await work_over();
     } else {
@@ -133,11 +130,7 @@ class AR03 : public SkillScript {
     victim_plays("hit_forward_bend", 1.5f, 0.0f);
     hit(collider2, impact);
     co_await at(2.95f);
-    release();
-    strike_victim(impactFinal);
-    for_each_enemy(collider2, [this](UnitController& unit) {
-      if (&unit != grabTarget.get()) strike(unit, impactFinal);
-    });
+    throw_victim(collider2, impactFinal);
     co_await at_unwalkable();
   }
 };
@@ -151,10 +144,7 @@ class AR04 : public SkillScript {
   KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impactFinal);
 
   Routine SkillTimeLine() override {
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     reset_ai();
     close_up("unarmed_thermal04cam");
     co_await at(0.25f);
@@ -193,8 +183,61 @@ class AR04 : public SkillScript {
   }
 };
 
+// Seizes one enemy that `impact1` overpowers, drives it across the floor in close-up, and throws it off. Without a
+// victim every strike still lands on whoever is in front.
+class AR05 : public SkillScript {
+ public:
+  EffectParameter castEffect;
+  BoxColliderParameter collider;
+  ImpactParameter impact1, impact2, impact3, impact4;
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
+
+  Routine SkillTimeLine() override {
+    co_await open_ultimate();
+    castEffectObj_id = show(castEffect);
+    reset_ai();
+    co_await at(0.3f);
+    hit(collider, impact1);
+
+    co_await at(0.95f);
+    choose_victim(collider, impact1);
+    grab("hit_up");
+    hit(collider, impact2);
+    co_await at(1.1f);
+    close_up("unarmed_thermal05cam");
+    co_await at(1.73f);
+    victim_plays("hit_straight");
+    co_await at(1.8f);
+    hit(collider, impact3);
+    dash(2, 0.5f);
+    co_await hits_at({1.9f, 2.0f, 2.1f}, collider, impact3);
+    co_await at(2.3f);
+    slide_back(1.2f);
+    co_await at(2.4f);
+    victim_plays("hit_straight");
+    co_await at(2.6f);
+    victim_plays("hit_blow", 2, 0);
+
+    co_await at(4.3f);
+    throw_victim(collider, impact4);
+    EnterBackSwing();
+    co_await at(5);
+    end_close_up();
+    hide(castEffectObj_id);
+    AllowedCombo();
+    play("idle");
+    co_await at_unwalkable();
+    SkillCastFinish();
+  }
+  void undo() override {
+    stop_dash();
+    hide(castEffectObj_id);
+    end_close_up();
+  }
+};
+
 }  // namespace
 
-void register_ar_scripts() { register_classes<SkillScript, AR01, AR02, AR03, AR04>(); }
+void register_ar_scripts() { register_classes<SkillScript, AR01, AR02, AR03, AR04, AR05>(); }
 
 }  // namespace kest

@@ -42,10 +42,7 @@ class GrabStrike : public SkillScript {
 class AJ07 : public GrabStrike {
  public:
   Routine SkillTimeLine() override {
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     begin_scene("unarmed_combo06_1cam");
     co_await strike_at(0.15f, "hit_right");
     co_await strike_at(0.4f, "hit_left");
@@ -73,10 +70,7 @@ class AJ07 : public GrabStrike {
 class AJ26 : public GrabStrike {
  public:
   Routine SkillTimeLine() override {
-    SkillCastStart();
-    face();
-    co_await cut_in();
-    play();
+    co_await open_ultimate();
     begin_scene("unarmed_combo15_1cam");
     co_await strike_at(0.3f, "hit");
     co_await strike_at(0.65f, "hit_left");

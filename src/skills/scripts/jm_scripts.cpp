@@ -1,4 +1,4 @@
-// The JM fighters' skills.
+// The JM and JN fighters' skills.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -99,8 +99,27 @@ class JM09 : public SkillScript {
   }
 };
 
+// The same swing twice, a second apart.
+class JN_Fu_LianZhao : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact, impactFinal;
+  KEST_FIELDS(collider, impact, impactFinal);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await at(1);
+    hit(collider, impact);
+    play();
+    co_await at(2);
+    hit(collider, impactFinal);
+    co_await close_standard();
+  }
+};
+
 }  // namespace
 
-void register_jm_scripts() { register_classes<SkillScript, JM02, JM05, JM09>(); }
+void register_jm_scripts() { register_classes<SkillScript, JM02, JM05, JM09, JN_Fu_LianZhao>(); }
 
 }  // namespace kest

@@ -23,18 +23,21 @@ class JumpSmash : public SkillScript {
   }
 };
 
-// Hops half a metre forward, through anybody, and drops straight down.
-class AB008 : public JumpSmash {
+// Drops straight down from the top of its rise.
+class DropSmash : public JumpSmash {
  public:
   float downV2 = 0;
   KEST_FIELDS_AFTER(JumpSmash, downV2);
 
-  Routine SkillTimeLine() override {
+ protected:
+  Routine crouch() {
     open("unarmed_smash_charge");
     co_await at(chargeTime);
+  }
+  // From take-off to landing. The leap goes along `castRotation`; the mark only sets its length.
+  Routine fly(Vector3 mark) {
     play("unarmed_smash_jump");
-    leap(speed_for(distance_to(from_caster({0, 0, 0.5f}).flat()), flyTime1));
-    set_no_collision(true);
+    leap(speed_for(distance_to(mark.flat()), flyTime1));
     co_await at(chargeTime + flyTime1);
     play("unarmed_smash_up");
     rise();
@@ -43,12 +46,25 @@ class AB008 : public JumpSmash {
     jump({.up = -downV2, .up_slowing = gravity(), .flying = true});
     co_await landed();
     stop_flying();
+  }
+  Routine strike_ground() {
     play("unarmed_smash_hit");
-    set_no_collision(false);
     reset_clock();
     co_await at(0.1f);
     show(castEffect);
     smash();
+  }
+};
+
+// Hops half a metre forward, through anybody, and drops straight down.
+class AB008 : public DropSmash {
+ public:
+  Routine SkillTimeLine() override {
+    co_await crouch();
+    set_no_collision(true);
+    co_await fly(from_caster({0, 0, 0.5f}));
+    set_no_collision(false);
+    co_await strike_ground();
     co_await at(0.4f);
     close_now();
   }
@@ -58,7 +74,20 @@ class AB008 : public JumpSmash {
   }
 };
 
-// Goes straight up and dives at the target. Its `castEffect` is accepted, never shown.
+// Leaps as far as the place where it would touch the target, on the side that the target faces.
+class J005 : public DropSmash {
+ public:
+  Routine SkillTimeLine() override {
+    co_await crouch();
+    if (!need(target)) co_return;
+    co_await fly(targetPosition + target->rotation() * Vector3{0, 0, contact_distance()});
+    co_await strike_ground();
+    co_await close_short();
+  }
+  void undo() override { stop_flying(); }
+};
+
+// Goes straight up and dives at the target. Its `castEffect` is a legal key, never used.
 class YM05 : public JumpSmash {
  public:
   float downHV = 0, downVV = 0;  // the dive's speeds: along the ground, and down
@@ -70,11 +99,11 @@ class YM05 : public JumpSmash {
     play("unarmed_jump_up_2");
     leap(0);
     co_await at(chargeTime + flyTime1);
-    turn_to_target();
+    turn_to(target_now());
     play("unarmed_combo19_1");
     rise();
     co_await at(chargeTime + flyTime1 + flyTime2);
-    turn_to_target();
+    turn_to(target_now());
     play("unarmed_combo19_2");
     jump({.forward = downHV, .up = -downVV, .flying = true});
     co_await landed();
@@ -101,6 +130,6 @@ class YM05 : public JumpSmash {
 
 }  // namespace
 
-void register_jump_smash_scripts() { register_classes<SkillScript, AB008, YM05>(); }
+void register_jump_smash_scripts() { register_classes<SkillScript, AB008, J005, YM05>(); }
 
 }  // namespace kest

@@ -40,12 +40,7 @@ class QM03 : public SkillScript {
 class SideStepper : public SkillScript {
  protected:
   // Diagonally ahead, on the side with more room; to the right if both have the same.
-  Vector3 side_step_end() const {
-    constexpr float kRounding = 0.001f;  // must not decide on open ground
-    const Vector3 right = walkable(from_caster({2, 0, 1}).flat());
-    const Vector3 left = walkable(from_caster({-2, 0, 1}).flat());
-    return distance_to(left) > distance_to(right) + kRounding ? left : right;
-  }
+  Vector3 side_step_end() const { return roomier(from_caster({2, 0, 1}).flat(), from_caster({-2, 0, 1}).flat()); }
 };
 
 // Steps aside, charges, lunges and strikes.

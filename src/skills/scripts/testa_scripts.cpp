@@ -34,13 +34,8 @@ class TESTA_3 : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     SkillCastStart();
-    slide_to_flank(contact_distance() + 0.2f, 0.1f);
     play();
-    set_no_collision(true);
-    co_await at(0.2f);
-    set_no_collision(false);
-    co_await at(0.3f);
-    turn_to_target();
+    co_await slip_to_flank(contact_distance() + 0.2f, 0.1f);
     co_await at(0.4f);
     slide(1.5f);
     co_await hit_at(entry(hitTime, 0, "hitTime"), collider, impact);
@@ -60,20 +55,7 @@ class TESTA_4 : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     open();
-    const float beyond = contact_distance() + 0.5f;
-    const Vector3 end = (target_now() + castRotation * Vector3{0, 0, beyond}).flat();
-    co_await at(0.15f);
-    set_no_collision(true);
-    set_invincible(true);
-    dash(distance_to(end), 0.3f);
-    castRotation = backwards();
-    face(castRotation, 720);
-    co_await at(0.6f);
-    hit(collider, impact);
-    co_await at(0.9f);
-    set_no_collision(false);
-    set_invincible(false);
-    stop_dash();
+    co_await dash_through(contact_distance() + 0.5f, collider, impact);
     co_await close_standard();
   }
   void undo() override {
@@ -161,7 +143,6 @@ class TESTA_8 : public SkillScript {
   KEST_FIELDS(chargeEffect, castEffect, projectile, impact);
 
   Routine SkillTimeLine() override {
-    constexpr float kCharged = 0.8f;  // the shots' times count from here
     SkillCastStart();
     const float back = aim_for_retreat(4);
     face(castRotation, kSnap);
@@ -172,15 +153,7 @@ class TESTA_8 : public SkillScript {
     co_await at(0.3f);
     set_invincible(false);
     set_no_collision(false);
-    play("cannon_crucial_charge_2");
-    chargeEffectObj_id = show(chargeEffect);
-    co_await at(kCharged);
-    aim_at(target_now());
-    face(castRotation, kSnap);
-    play("cannon_crucial_charge_3");
-    hide(chargeEffectObj_id);
-    co_await at_first_shot(projectile, kCharged);
-    co_await shoot(projectile, kCharged);
+    co_await charge_and_shoot(chargeEffect, 0.8f, projectile);
     co_await close_at_unwalkable();
   }
   void undo() override {
@@ -206,10 +179,7 @@ class TESTA_10 : public SkillScript {
     aim_at_nearest_enemy();
     open();
     co_await at(0.33f);
-    for_each_enemy(collider, [this](UnitController& unit) {
-      if (!removeBuff.empty()) unit.RemoveBuffByTableId(removeBuff);
-      strike(unit, impact1);
-    });
+    hit_stripping(collider, impact1, removeBuff);
     co_await at(0.39f);
     hit(collider, impact2);
     co_await at(0.45f);

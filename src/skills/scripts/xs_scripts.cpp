@@ -35,7 +35,6 @@ class XS_R1 : public SkillScript {
   KEST_FIELDS(chargeEffect, castEffect, projectile, impact);
 
   Routine SkillTimeLine() override {
-    constexpr float kCharged = 1.15f;  // the shots' times count from here
     SkillCastStart();
     const Vector3 refuge = retreat_point(4);
     castRotation = look_level(refuge, CasterPosition());
@@ -44,15 +43,7 @@ class XS_R1 : public SkillScript {
     co_await at(0.15f);
     dash(distance_to(refuge), 0.3f, backwards());
     co_await at(0.45f);
-    play("cannon_crucial_charge_2");
-    chargeEffectObj_id = show(chargeEffect);
-    co_await at(kCharged);
-    aim_at(target_now());
-    face(castRotation, kSnap);
-    play("cannon_crucial_charge_3");
-    hide(chargeEffectObj_id);
-    co_await at_first_shot(projectile, kCharged);
-    co_await shoot(projectile, kCharged);
+    co_await charge_and_shoot(chargeEffect, 1.15f, projectile);
     co_await close_at_unwalkable();
   }
   void undo() override {

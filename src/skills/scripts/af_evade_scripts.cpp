@@ -148,6 +148,6 @@ class AF06 : public SkillScript {
 
 }  // namespace
 
-void register_evade_scripts() { register_classes<SkillScript, AF01, AF02, AF03, AF05, AF06>(); }
+void register_af_evade_scripts() { register_classes<SkillScript, AF01, AF02, AF03, AF05, AF06>(); }
 
 }  // namespace kest

@@ -107,6 +107,6 @@ class GJLHQ : public CounterStance {
 
 }  // namespace
 
-void register_counter_stance_scripts() { register_classes<SkillScript, GJLHF, GJLHP, GJLHQ>(); }
+void register_gjlh_scripts() { register_classes<SkillScript, GJLHF, GJLHP, GJLHQ>(); }
 
 }  // namespace kest

@@ -1,4 +1,4 @@
-// The AJ fighters' first set of strikes.
+// The AJ fighters' strikes. AJ07, AJ26 and AJ27 are in grab_strike_scripts.cpp.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -135,8 +135,133 @@ class AJ06 : public SkillScript {
   void undo() override { hide(castEffectObj_id); }
 };
 
+// A hop and a long slide, with two hits on the way.
+class AJ21 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact, impactFinal;
+  KEST_FIELDS(collider, impact, impactFinal);
+
+  Routine SkillTimeLine() override {
+    open();
+    dash(0.5f, 0.2f);
+    co_await at(0.3f);
+    slide(4);
+    co_await at(0.47f);
+    hit(collider, impact);
+    co_await at(0.78f);
+    hit(collider, impactFinal);
+    co_await close_at_unwalkable();
+  }
+  void undo() override {
+    stop_dash();
+    stop_moving();
+  }
+};
+
+// Two equal hits, and a sliding third.
+class AJ22 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact, impactFinal;
+  KEST_FIELDS(collider, impact, impactFinal);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await hits_at({0.3f, 0.6f}, collider, impact);
+    co_await at(0.9f);
+    slide(2);
+    co_await at(1.1f);
+    hit(collider, impactFinal);
+    co_await close_standard();
+  }
+  void undo() override { stop_moving(); }
+};
+
+// Three hits. Between them it turns to where the target stood when the skill was chosen, not to where it is.
+class AJ23 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact, impactFinal;
+  KEST_FIELDS(collider, impact, impactFinal);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await at(0.35f);
+    hit(collider, impact);
+    co_await at(0.45f);
+    turn_to(targetPosition);
+    co_await at(0.55f);
+    hit(collider, impact);
+    co_await at(0.8f);
+    turn_to(targetPosition);
+    slide(2);
+    co_await at(0.9f);
+    hit(collider, impactFinal);
+    stop_dash();
+    co_await close_standard();
+  }
+  void undo() override {
+    stop_dash();
+    stop_moving();
+  }
+};
+
+// Three hits, each followed by a move forward. An early stop lets the dash run out.
+class AJ24 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact1, impact2, impact3;
+  KEST_FIELDS(collider, impact1, impact2, impact3);
+
+  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
+  Routine SkillTimeLine() override {
+    open();
+    co_await at(0.27f);
+    hit(collider, impact1);
+    slide(1);
+    co_await at(0.72f);
+    hit(collider, impact2);
+    dash(0.5f, 0.2f);
+    co_await at(1.6f);
+    hit(collider, impact3);
+    slide(2);
+    co_await close_standard();
+  }
+  void undo() override { stop_moving(); }
+};
+
+// Three hits that press forward.
+class AJ25 : public SkillScript {
+ public:
+  BoxColliderParameter collider;
+  ImpactParameter impact1, impact2, impact3;
+  KEST_FIELDS(collider, impact1, impact2, impact3);
+
+  Routine SkillTimeLine() override {
+    open();
+    co_await at(0.35f);
+    hit(collider, impact1);
+    co_await at(0.5f);
+    slide(0.5f);
+    co_await at(0.8f);
+    hit(collider, impact2);
+    co_await at(1.2f);
+    slide(1);
+    co_await at(1.3f);
+    hit(collider, impact3);
+    co_await clock_moves();
+    slide(1);
+    co_await close_standard();
+  }
+};
+
 }  // namespace
 
-void register_aj_strike_scripts() { register_classes<SkillScript, AJ01, AJ02, AJ03, AJ04, AJ05, AJ06>(); }
+void register_aj_scripts() {
+  register_classes<SkillScript, AJ01, AJ02, AJ03, AJ04, AJ05, AJ06, AJ21, AJ22, AJ23, AJ24, AJ25>();
+}
 
 }  // namespace kest

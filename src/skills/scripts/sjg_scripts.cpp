@@ -20,15 +20,13 @@ class SJG00 : public SkillScript {
     co_await at(0.2f);
     hit(collider, impact);
     co_await at(0.3f);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     stop_dash();
     dash(2, 1);
     co_await at(0.4f);
     hit(collider, impact);
     co_await at(0.7f);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     stop_dash();
     slide(2);
     co_await at(0.8f);
@@ -54,8 +52,7 @@ class SJG01 : public SkillScript {
     co_await at(0.3f);
     hit(collider, impact);
     co_await at(0.4f);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     co_await at(0.5f);
     hit(collider, impactFinal);
     co_await close_standard();
@@ -112,6 +109,6 @@ class SJG05 : public SkillScript {
 
 }  // namespace
 
-void register_sjg_strike_scripts() { register_classes<SkillScript, SJG00, SJG01, SJG02, SJG05>(); }
+void register_sjg_scripts() { register_classes<SkillScript, SJG00, SJG01, SJG02, SJG05>(); }
 
 }  // namespace kest

@@ -15,13 +15,8 @@ class WSD00 : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     SkillCastStart();
-    slide_to_flank(1, 0.5f);
     play();
-    set_no_collision(true);
-    co_await at(0.2f);
-    set_no_collision(false);
-    co_await at(0.3f);
-    turn_to_target();
+    co_await slip_to_flank(1, 0.5f);
     co_await at(0.4f);
     slide(1);
     co_await at(0.5f);
@@ -74,13 +69,8 @@ class WSD03 : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     SkillCastStart();
-    slide_to_flank(1, 0.5f);
     play();
-    set_no_collision(true);
-    co_await at(0.2f);
-    set_no_collision(false);
-    co_await at(0.3f);
-    turn_to_target();
+    co_await slip_to_flank(1, 0.5f);
     co_await at(0.4f);
     slide(1.5f);
     co_await hit_at(entry(hitTime, 0, "hitTime"), collider, impact);
@@ -100,19 +90,7 @@ class WSD05 : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     open();
-    const Vector3 end = (target_now() + castRotation * Vector3{0, 0, 1.5f}).flat();
-    co_await at(0.15f);
-    set_no_collision(true);
-    set_invincible(true);
-    dash(distance_to(end), 0.3f);
-    castRotation = backwards();
-    face(castRotation, 720);
-    co_await at(0.6f);
-    hit(collider, impact);
-    co_await at(0.9f);
-    set_no_collision(false);
-    set_invincible(false);
-    stop_dash();
+    co_await dash_through(1.5f, collider, impact);
     co_await close_standard();
   }
   void undo() override {
@@ -124,6 +102,6 @@ class WSD05 : public SkillScript {
 
 }  // namespace
 
-void register_wsd_flanking_scripts() { register_classes<SkillScript, WSD00, WSD02, WSD03, WSD05>(); }
+void register_wsd_scripts() { register_classes<SkillScript, WSD00, WSD02, WSD03, WSD05>(); }
 
 }  // namespace kest

@@ -30,7 +30,7 @@ void knock_down(CastTest& test) {
   for (int frame = 0; frame < 100 && Blow::phrase_of(*test.own) != BlowPhrase::LAY; ++frame) test.run_frames(1);
 }
 
-KEST_CAST_CASES(Evasions,
+KEST_CAST_CASES(AFEvadeScripts,
                 // 2.5 m take half a second.
                 {.script = "AF01",
                  .param = "{maxMoveDistance=2.5}",
@@ -67,7 +67,7 @@ KEST_CAST_CASES(Evasions,
                  .arrange = threaten_as_projectile,
                  .phases = {0.2f, 1.5f, 1.5f}});
 
-KEST_CAST_CASES(Defences,
+KEST_CAST_CASES(AFDefenceScripts,
                 {.script = "AF07",
                  .param = "{groundFrictionIncrease=2}",
                  .unwalkable = 0.5f,
@@ -99,7 +99,7 @@ KEST_CAST_CASES(Defences,
                  .holds = {{Held::SuperArmor, 0, 0.4f}, {Held::Zone, 0, 0.4f}, {Held::Buff, 0, 0.4f}},
                  .may_leave = {Held::Buff, Held::Effect}});
 
-class DefenceTest : public CastTest {
+class AFScripts : public CastTest {
  protected:
   // Only the own fighter is run by the AI. The enemy's swing takes 100 health 0.6 s after its cast.
   void face_swing_with(const std::string& script, const std::string& param) {
@@ -115,7 +115,7 @@ class DefenceTest : public CastTest {
   bool answers() const { return own->is_in<Skill>(); }
 };
 
-TEST_F(DefenceTest, TheAISidestepsASwing) {
+TEST_F(AFScripts, TheAISidestepsASwing) {
   face_swing_with("AF02", "{evadeDistance=2}");
   cast(*enemy, "swing");
   run_seconds(0.8);
@@ -123,7 +123,7 @@ TEST_F(DefenceTest, TheAISidestepsASwing) {
   EXPECT_TRUE(damages.empty());
 }
 
-TEST_F(DefenceTest, TheAIBlocksASwingAndEachHitKeepsTheBlockUp) {
+TEST_F(AFScripts, TheAIBlocksASwingAndEachHitKeepsTheBlockUp) {
   face_swing_with("AF08", "{firstBlockTime=5,stayBlockTime=0.5,maxBlockTime=9,damageReduce=0.25}");
   cast(*enemy, "swing");
   run_seconds(1);
@@ -138,7 +138,7 @@ TEST_F(DefenceTest, TheAIBlocksASwingAndEachHitKeepsTheBlockUp) {
 }
 
 // The flight lasts 0.8 s and ends at 5 m/s, which friction stops after 0.6 m. Left alone, it would lie for 0.8 s.
-TEST_F(DefenceTest, TheAIGetsUpOnlyOnceItLies) {
+TEST_F(AFScripts, TheAIGetsUpOnlyOnceItLies) {
   face_swing_with("AF07", "{groundFrictionIncrease=1}");
   const Vector3 start = own->position();
   own->TakeSkillImpact(*Create::create_impact("toss"), Quaternion::euler(0, 270, 0), *enemy->skills.front());
@@ -149,7 +149,7 @@ TEST_F(DefenceTest, TheAIGetsUpOnlyOnceItLies) {
   EXPECT_NEAR(start.x - own->position().x, 4.6, 0.25);
 }
 
-TEST_F(DefenceTest, TheAIBreaksAStunAndKeepsItsOtherBuffs) {
+TEST_F(AFScripts, TheAIBreaksAStunAndKeepsItsOtherBuffs) {
   add_rows("buff", kStun);
   face_swing_with("AF10", "{hitTime=0.4,collider={0,1,0,2},impact=cut}");
   const auto mark = own->AddBuff(Create::create_buff("mark"));
@@ -160,7 +160,7 @@ TEST_F(DefenceTest, TheAIBreaksAStunAndKeepsItsOtherBuffs) {
   EXPECT_EQ(enemy->curHealth, 900);
 }
 
-TEST_F(DefenceTest, EachEvasionAnswersItsOwnKindOfZoneAndNeedsSafeGround) {
+TEST_F(AFScripts, EachEvasionAnswersItsOwnKindOfZoneAndNeedsSafeGround) {
   const std::vector<std::string> ids{"AF01", "AF02", "AF03", "AF05", "AF06"};
   add_skill("AF01", "AF01", "{maxMoveDistance=3}");
   for (const char* id : {"AF02", "AF03", "AF05"}) add_skill(id, id, "{evadeDistance=3}");
@@ -185,7 +185,7 @@ TEST_F(DefenceTest, EachEvasionAnswersItsOwnKindOfZoneAndNeedsSafeGround) {
   }
 }
 
-TEST_F(DefenceTest, AF04DodgesFromItsSlotUntilItIsDeactivated) {
+TEST_F(AFScripts, AF04DodgesFromItsSlotUntilItIsDeactivated) {
   add_skill("dodge", "AF04");
   begin_fight({.skills = {"dodge"}});
   EXPECT_TRUE(own->isDodgeProjectile->value);
@@ -194,7 +194,7 @@ TEST_F(DefenceTest, AF04DodgesFromItsSlotUntilItIsDeactivated) {
   EXPECT_FALSE(own->isDodgeProjectile->value);
 }
 
-TEST_F(DefenceTest, AF09DashesAfterAnUnbrokenRun) {
+TEST_F(AFScripts, AF09DashesAfterAnUnbrokenRun) {
   add_rows("buff", R"({"dash": {"Script": "DashBuff", "Param": "{moveSpeedAdd=3}"}})");
   add_skill("sprint", "AF09", "{dashBuff=dash,startDashDistance=4}");
   begin_fight({.skills = {"sprint"}});
@@ -213,7 +213,7 @@ TEST_F(DefenceTest, AF09DashesAfterAnUnbrokenRun) {
   EXPECT_FALSE(ready_after(9));
 }
 
-TEST_F(DefenceTest, AF09StopsListeningWhenItsFighterIsCleared) {
+TEST_F(AFScripts, AF09StopsListeningWhenItsFighterIsCleared) {
   add_skill("sprint", "AF09");
   begin_fight({.skills = {"sprint"}}, {.skills = {"sprint"}});
   const auto held_by_a_script = enemy->skills.front();

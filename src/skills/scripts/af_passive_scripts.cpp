@@ -62,6 +62,6 @@ class AF09 : public SkillImmediate {
 
 }  // namespace
 
-void register_passive_scripts() { register_classes<SkillImmediate, AF04, AF09>(); }
+void register_af_passive_scripts() { register_classes<SkillImmediate, AF04, AF09>(); }
 
 }  // namespace kest

@@ -1,4 +1,4 @@
-// Plain strikes on an enemy in reach.
+// The AB fighters' strikes. AB008 is in jump_smash_scripts.cpp.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -65,11 +65,7 @@ class AB003 : public SkillScript {
   Vector3 roomier_flank() {
     const float spacing = contact_distance() + 0.3f;
     const Vector3 side = look(targetPosition, CasterPosition()) * Vector3{spacing, 0, 0};
-    const Vector3 right = (targetPosition - side).flat(), left = (targetPosition + side).flat();
-    const Vector3 right_stop = walkable(right), left_stop = walkable(left);
-    // On open ground the two are equally far, and rounding must not choose.
-    if (right_stop == right && left_stop == left) return right;
-    return distance_to(right_stop) >= distance_to(left_stop) ? right_stop : left_stop;
+    return roomier((targetPosition - side).flat(), (targetPosition + side).flat());
   }
 };
 
@@ -100,7 +96,7 @@ class AB004 : public SkillScript {
 class AB005 : public SkillScript {
  public:
   EffectParameter chargeEffect;
-  EffectParameter castEffect;  // accepted, never shown
+  EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
   KEST_FIELDS(chargeEffect, castEffect, collider, impact);
@@ -129,13 +125,7 @@ class AB006 : public SkillScript {
 
   Routine SkillTimeLine() override {
     open();
-    chargeEffectObj_id = show(chargeEffect);
-    co_await at(0.5f);
-    play("axe_run");
-    hide(chargeEffectObj_id);
-    dash(5, 0.5f);
-    co_await hits_at({0.6f, 0.7f, 0.8f, 0.9f, 1.0f}, collider, impact);
-    play("idle");
+    co_await charge_and_run(chargeEffect, 0.5f, collider, impact);
     co_await close_short();
   }
   void undo() override {
@@ -156,7 +146,7 @@ class AB007 : public SkillScript {
   Routine SkillTimeLine() override {
     SkillCastStart();
     play();
-    if (need(target)) caster().LockAim(target->node(), 720);
+    lock_aim(720);
     co_await at(0.1f);
     unlock_aim();
     hit(collider, impact);
@@ -167,29 +157,8 @@ class AB007 : public SkillScript {
   void undo() override { unlock_aim(); }
 };
 
-// The same swing twice, a second apart.
-class JN_Fu_LianZhao : public SkillScript {
- public:
-  BoxColliderParameter collider;
-  ImpactParameter impact, impactFinal;
-  KEST_FIELDS(collider, impact, impactFinal);
-
-  bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
-  Routine SkillTimeLine() override {
-    open();
-    co_await at(1);
-    hit(collider, impact);
-    play();
-    co_await at(2);
-    hit(collider, impactFinal);
-    co_await close_standard();
-  }
-};
-
 }  // namespace
 
-void register_melee_strike_scripts() {
-  register_classes<SkillScript, AB002, AB003, AB004, AB005, AB006, AB007, JN_Fu_LianZhao>();
-}
+void register_ab_scripts() { register_classes<SkillScript, AB002, AB003, AB004, AB005, AB006, AB007>(); }
 
 }  // namespace kest

@@ -16,13 +16,8 @@ class PG_Dao : public SkillScript {
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
     SkillCastStart();
-    slide_to_flank(1, 0.5f);
     play(spinAnim);
-    set_no_collision(true);
-    co_await at(0.2f);
-    set_no_collision(false);
-    co_await at(0.3f);
-    turn_to_target();
+    co_await slip_to_flank(1, 0.5f);
     play();
     co_await at(0.4f);
     slide(1);
@@ -71,8 +66,7 @@ class PG_Gun : public SkillScript {
     hit(collider, impact);
     co_await at(0.3f);
     play_at_once(animationClip);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     co_await at(0.5f);
     hit(collider, impactFinal);
     co_await close_standard();
@@ -100,6 +94,6 @@ class PG_Quan : public SkillScript {
 
 }  // namespace
 
-void register_pg_strike_scripts() { register_classes<SkillScript, PG_Dao, PG_Fu, PG_Gun, PG_Quan>(); }
+void register_pg_scripts() { register_classes<SkillScript, PG_Dao, PG_Fu, PG_Gun, PG_Quan>(); }
 
 }  // namespace kest

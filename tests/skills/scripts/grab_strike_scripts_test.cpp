@@ -19,7 +19,7 @@ std::vector<HeldSpan> scene(float release, float back_swing) {
           {Held::Effect, 0, back_swing}};
 }
 
-KEST_CAST_CASES(GrabStrikes,
+KEST_CAST_CASES(GrabStrikeScripts,
                 {.script = "AJ07",
                  .param = kParam,
                  .unwalkable = 2.8f,
@@ -46,7 +46,7 @@ KEST_CAST_CASES(GrabStrikes,
                  .phases = {2.38f, 2.38f, 2.6f},
                  .holds = scene(2.38f, 2.38f)});
 
-class GrabUltimate : public CastTest {
+class GrabStrikeScripts : public CastTest {
  protected:
   void SetUp() override {
     CastTest::SetUp();
@@ -68,7 +68,7 @@ class GrabUltimate : public CastTest {
   }
 };
 
-TEST_F(GrabUltimate, FreezesTheGameThenCarriesItsVictimOnTheBone) {
+TEST_F(GrabStrikeScripts, FreezesTheGameThenCarriesItsVictimOnTheBone) {
   begin_grab();
   run_frames(20);
   EXPECT_EQ(engine::Time::scale(), 0);
@@ -84,13 +84,13 @@ TEST_F(GrabUltimate, FreezesTheGameThenCarriesItsVictimOnTheBone) {
   expect_victim_free();
 }
 
-TEST_F(GrabUltimate, CannotSeizeMoreArmourThanItsImpactBreaks) {
+TEST_F(GrabStrikeScripts, CannotSeizeMoreArmourThanItsImpactBreaks) {
   EXPECT_TRUE(can_cast(*own, "grab"));
   enemy->SuperArmorLevel->Add(1, *host);
   EXPECT_FALSE(can_cast(*own, "grab"));
 }
 
-TEST_F(GrabUltimate, LetsGoOfAVictimThatDies) {
+TEST_F(GrabStrikeScripts, LetsGoOfAVictimThatDies) {
   begin_grab();
   run_to(0.3f);
   enemy->SetHealth(1);
@@ -102,7 +102,7 @@ TEST_F(GrabUltimate, LetsGoOfAVictimThatDies) {
   EXPECT_FALSE(held().contains(Held::CloseUp));
 }
 
-TEST_F(GrabUltimate, LetsGoOfAVictimThatCountersAndLeavesItItsCast) {
+TEST_F(GrabStrikeScripts, LetsGoOfAVictimThatCountersAndLeavesItItsCast) {
   begin_grab();
   run_to(1.2f);
   const auto counter = cast(*enemy, "counter");
@@ -113,7 +113,14 @@ TEST_F(GrabUltimate, LetsGoOfAVictimThatCountersAndLeavesItItsCast) {
   EXPECT_FALSE(held().contains(Held::CloseUp));
 }
 
-TEST_F(GrabUltimate, LetsGoWhenTheCasterIsRemoved) {
+TEST_F(GrabStrikeScripts, ReleasesAVictimThatSomethingElseCarried) {
+  ASSERT_TRUE(enemy->followController->Run(own->node(), 0.5f, true));
+  begin_grab();
+  run_to(2.45f);
+  expect_victim_free();
+}
+
+TEST_F(GrabStrikeScripts, LetsGoWhenTheCasterIsRemoved) {
   begin_grab();
   run_to(0.8f);
   ObjManager::Instance()->remove_obj(own->obj->get_server_id());
@@ -122,7 +129,7 @@ TEST_F(GrabUltimate, LetsGoWhenTheCasterIsRemoved) {
   EXPECT_EQ(dynamic_cast<BattleCameraManager&>(*host->battle_camera_manager).CurEventId, 0U);
 }
 
-TEST_F(GrabUltimate, ThawsTheGameWhenTheCasterIsRemovedInTheCutIn) {
+TEST_F(GrabStrikeScripts, ThawsTheGameWhenTheCasterIsRemovedInTheCutIn) {
   begin_grab();
   run_frames(5);
   ObjManager::Instance()->remove_obj(own->obj->get_server_id());

@@ -1,4 +1,4 @@
-// Strikes that build up under an effect, and then lunge.
+// The KSF fighters' strikes, which build up under an effect and then lunge.
 #include "base/describe.h"
 #include "skills/model/skill_script.h"
 
@@ -47,11 +47,7 @@ class KSF02 : public SkillScript {
     co_await at(0.7f);
     hide(chargeEffectObj_id);
     dash(4, 0.7f);
-    for (int i = 0; i < 5; ++i) {
-      hit(collider, impact);
-      // In game time, like the dash: cast speed does not hurry these.
-      co_await seconds(0.1f);
-    }
+    co_await quick_hits(5, collider, impact);
     co_await at(1.4f);
     stop_dash();
     hit(collider, impactFinal);
@@ -112,65 +108,8 @@ class KSF05 : public SkillScript {
   void undo() override { hide(chargeEffectObj_id); }
 };
 
-// Two hits between two short dashes. An enemy on the floor will do.
-class LH01 : public SkillScript {
- public:
-  EffectParameter castEffect;
-  BoxColliderParameter collider;
-  ImpactParameter impact, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal);
-
-  bool SkillCustomCondition() override { return finds_enemy(collider) && in_melee_range(); }
-  Routine SkillTimeLine() override {
-    open();
-    castEffectObj_id = show(castEffect);
-    leave_melee_range();
-    co_await at(0.55f);
-    dash(0.5f, 0.3f);
-    co_await at(0.65f);
-    hit(collider, impact);
-    co_await at(1.5f);
-    hit(collider, impactFinal);
-    co_await at(1.55f);
-    dash(0.6f, 0.4f);
-    co_await at_unwalkable();
-    hide(castEffectObj_id);
-    close_now();
-  }
-  void undo() override {
-    stop_dash();
-    hide(castEffectObj_id);
-  }
-};
-
-// Charges, then runs the enemy down with five hits.
-class LH07 : public SkillScript {
- public:
-  EffectParameter chargeEffect;
-  BoxColliderParameter collider;
-  ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, collider, impact);
-
-  Routine SkillTimeLine() override {
-    open();
-    chargeEffectObj_id = show(chargeEffect);
-    co_await at(0.7f);
-    play("axe_run");
-    hide(chargeEffectObj_id);
-    dash(5, 0.5f);
-    co_await hits_at({0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, collider, impact);
-    play("idle");
-    co_await close_short();
-  }
-  void undo() override {
-    hide(chargeEffectObj_id);
-    stop_dash();
-    stop_moving();
-  }
-};
-
 }  // namespace
 
-void register_lunge_strike_scripts() { register_classes<SkillScript, KSF00, KSF02, KSF04, KSF05, LH01, LH07>(); }
+void register_ksf_scripts() { register_classes<SkillScript, KSF00, KSF02, KSF04, KSF05>(); }
 
 }  // namespace kest

@@ -109,6 +109,6 @@ class AF10 : public SkillScript {
 
 }  // namespace
 
-void register_defence_scripts() { register_classes<SkillScript, AF07, AF08, AF10>(); }
+void register_af_defence_scripts() { register_classes<SkillScript, AF07, AF08, AF10>(); }
 
 }  // namespace kest

@@ -54,8 +54,7 @@ class TEST01 : public CinematicCut {
   Routine SkillTimeLine() override {
     open_in_close_up(kBlue, kFromTheLeft);
     co_await at(0.4f);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     co_await at(0.7f);
     hide(chargeEffectObj_id);
     hit(collider, impact);
@@ -94,8 +93,7 @@ class TEST03 : public CinematicCut {
     hit(collider, impact);
     glow_off();
     co_await at(0.9f);
-    aim_at(targetPosition);
-    face();
+    turn_to(targetPosition);
     co_await at(1.2f);
     hit(collider, impactFinal);
     co_await close_with_close_up();
@@ -117,11 +115,7 @@ class TEST04 : public SkillScript {
     co_await at(0.7f);
     hide(chargeEffectObj_id);
     dash(4, 0.7f);
-    // Like the dash, these keep their pace at any cast speed.
-    for (int i = 0; i < 5; ++i) {
-      hit(collider, impact);
-      co_await seconds(0.1f);
-    }
+    co_await quick_hits(5, collider, impact);
     co_await at(1.4f);
     stop_dash();
     hit(collider, impactFinal);
@@ -168,8 +162,6 @@ class TEST06 : public TEST05 {};
 
 }  // namespace
 
-void register_charged_strike_scripts() {
-  register_classes<SkillScript, TEST01, TEST02, TEST03, TEST04, TEST05, TEST06>();
-}
+void register_test0_scripts() { register_classes<SkillScript, TEST01, TEST02, TEST03, TEST04, TEST05, TEST06>(); }
 
 }  // namespace kest

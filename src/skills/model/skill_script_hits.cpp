@@ -55,6 +55,7 @@ bool SkillScript::hit(const HitVolume& volume, const ImpactParameter& impact, st
   });
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::hits_at(std::vector<float> times, HitVolume volume, const ImpactParameter& impact) {
   for (const float time : times) {
     co_await at(time);
@@ -62,12 +63,14 @@ Routine SkillScript::hits_at(std::vector<float> times, HitVolume volume, const I
   }
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::hit_at(std::optional<float> time, HitVolume volume, const ImpactParameter& impact) {
   if (!time) co_return;
   co_await at(*time);
   hit(volume, impact);
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::quick_hits(int count, HitVolume volume, const ImpactParameter& impact) {
   for (int i = 0; i < count; ++i) {
     hit(volume, impact);
@@ -202,10 +205,12 @@ void SkillScript::throw_victim(const HitVolume& volume, const ImpactParameter& i
   });
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::at_first_shot(const Volley& shots, float base) {
   if (!shots.empty()) co_await at(base + shots.front().startTime);
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::shoot(const Volley& shots, float base) {
   if (shots.empty()) report_missing("projectiles");
   // By index: a script may replace the list between two shots.

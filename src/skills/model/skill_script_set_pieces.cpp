@@ -15,6 +15,7 @@ Routine SkillScript::slip_to_flank(float left, float beyond) {
   turn_to_target();
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::dash_through(float beyond, HitVolume volume, const ImpactParameter& impact) {
   const Vector3 end = (target_now() + castRotation * Vector3{0, 0, beyond}).flat();
   co_await at(0.15f);
@@ -42,6 +43,7 @@ Routine SkillScript::charge_and_run(const EffectParameter& charge, float charged
   play("idle");
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::charge_and_shoot(const EffectParameter& charge, float charged, const Volley& shots) {
   play("cannon_crucial_charge_2");
   chargeEffectObj_id = show(charge);

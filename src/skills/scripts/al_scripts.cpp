@@ -8,6 +8,7 @@ namespace {
 
 class CarryingUltimate : public SkillScript {
  protected:
+  // NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
   Routine strike_victim_at(std::vector<float> times, const ImpactParameter& impact) {
     for (const float time : times) {
       co_await at(time);

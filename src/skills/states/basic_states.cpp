@@ -32,6 +32,7 @@ void State::BaseOnStart() const { unit->FaceTurningStopPrevious(); }
 
 bool State::is_current() const { return unit && unit->CurState.get() == this; }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine State::count_down(float& timer) {
   while (timer > 0) {
     timer -= unit->delta_time();

@@ -17,8 +17,7 @@ namespace kest {
 
 void register_host_classes() {
   using Probe = CrashReportSystem::ExceptionProbe;
-  register_classes<ICoreSystem, HttpDLoader, LuaEnvManager, LuaObjManager, LuaUIManager>();
-  register_classes<ICoreSystem, LuaEnvManager, LuaObjManager, LuaUIManager, CrashReportSystem>();
+  register_classes<ICoreSystem, HttpDLoader, LuaEnvManager, LuaObjManager, LuaUIManager, CrashReportSystem>();
   register_classes<void, PlatformUtil, DeviceDataList, CommonTool, CalendarTime, Probe, Probe::ExceptionType>();
   register_class<LuaBehaviour, engine::Behaviour>();
   register_class<MessageHandler, engine::Component>();

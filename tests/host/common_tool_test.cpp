@@ -81,6 +81,7 @@ TEST_F(CommonTools, FindsTheShallowestChildAndGreysByTheLatestRequest) {
   )");
   run_frames(20);
   lua("assert(grey.material and not plain.material and Tool.is_null(gone) and not Tool.is_null(grey))");
+  lua("assert(grey.node:instantiate():get(Kest.Image))");  // as lists do with their rows
   lua("assert(not Kest.Scene.find('gray_btn(Clone)'))");
   EXPECT_EQ(log.take_errors("IsNullOrEmpty(_name)!"), 1);
 }

@@ -169,10 +169,17 @@ TEST_F(ConsoleCommands, EveryActionRunsOfflineAndBadRequestsAreRefused) {
        {"run('Client/Nothing', 'Do')", "run('Server/AddItem', 'Do')", "Console.set('Server/AddItem', 'amount', 1)",
         "Console.set('Server/AddItem', 'count', 'many')", "Console.set('Server/AddItem', 'count', 0/0)",
         "Console.set('Server/MailAdd', 'No', 1 << 40)", "Console.set('Client/FightLog', 'log_file_suffix_', '/../x')",
+        "Console.set('Client/InitConf', 'login_server_type_', 99)",
+        "run('Server/FightTest2', 'Do', { log_file_suffix = '/../y' })",
         "GuideSystem = nil run('Client/StartGuide', 'Start')"}) {
     EXPECT_ANY_THROW(lua(request)) << request;
   }
   EXPECT_EQ(lua("return Console.get('Server/AddItem', 'count') == 100"), Value(true));
+  EXPECT_EQ(lua("return Console.get('Client/InitConf', 'login_server_type_') ~= 99"), Value(true));
+  EXPECT_EQ(lua("return Console.get('Client/FightLog', 'log_file_suffix_')"), Value(""));
+  EXPECT_EQ(engine::Preferences::get_string("Console/Client/FightLog/log_file_suffix_"), "");
+  EXPECT_EQ(FightLog::log_file_suffix, "");
+  EXPECT_EQ(FightSystem::Instance()->log_file_suffix, "");
 }
 
 TEST_F(ConsoleCommands, ReachTheScripts) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 
 #include <atomic>
 #include <mutex>
@@ -11,6 +13,7 @@
 #include "support/engine_test.h"
 #include "support/temp_folder.h"
 #include "updater/file_download_mgr.h"
+#include "updater/http_request.h"
 
 namespace kest {
 namespace {
@@ -19,6 +22,41 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 
 const std::string kContent = "0123456789abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+
+// Serves `kContent` under a certificate whose only fault is that nobody vouches for it.
+class SelfSignedServer {
+ public:
+  SelfSignedServer() {
+    server_.Get("/file",
+                [](const auto&, httplib::Response& response) { response.set_content(kContent, "text/plain"); });
+    thread_ = std::jthread([this] { server_.listen_after_bind(); });
+    while (!server_.is_running()) std::this_thread::yield();
+  }
+  ~SelfSignedServer() { server_.stop(); }
+
+  std::string url() const { return "https://127.0.0.1:" + std::to_string(port_); }
+
+ private:
+  X509* sign_certificate() {
+    X509* certificate = certificate_.get();
+    X509_NAME* name = X509_get_subject_name(certificate);
+    const unsigned char host[] = "127.0.0.1";
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, host, -1, -1, 0);
+    X509_set_issuer_name(certificate, name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(certificate), 3600);
+    X509_set_pubkey(certificate, key_.get());
+    X509_sign(certificate, key_.get(), EVP_sha256());
+    return certificate;
+  }
+
+  std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key_{EVP_PKEY_Q_keygen(nullptr, nullptr, "EC", "P-256"),
+                                                           &EVP_PKEY_free};
+  std::unique_ptr<X509, decltype(&X509_free)> certificate_{X509_new(), &X509_free};
+  httplib::SSLServer server_{sign_certificate(), key_.get()};
+  int port_ = server_.bind_to_any_port("127.0.0.1");
+  std::jthread thread_;
+};
 
 class Downloads : public test::EngineTest {
  protected:
@@ -115,6 +153,22 @@ TEST_F(Downloads, WhatIsNotTheWholeFileIsAFailure) {
   EXPECT_EQ(result(server.url() + "/file", ExpectedContent{63, "v1"}), 2);
   EXPECT_EQ(result(server.url() + "/file", ExpectedContent{61, "v1"}), 3);
   EXPECT_EQ(result(server.url() + "/file", ExpectedContent{62, "v1"}), 0);
+}
+
+TEST_F(Downloads, AServerThatNobodyVouchesForIsRefused) {
+  const SelfSignedServer impostor;
+  httplib::Client credulous(impostor.url());
+  credulous.enable_server_certificate_verification(false);
+  const auto served = credulous.Get("/file");
+  ASSERT_TRUE(served && served->body == kContent);
+
+  EXPECT_EQ(finish(FileDownloadMgr::add_task(impostor.url() + "/file", target / "copy")), 2);
+  EXPECT_EQ(read_file(target / "copy"), "");
+
+  const TextFetch fetch(impostor.url() + "/file");
+  while (!fetch.done()) std::this_thread::sleep_for(1ms);
+  EXPECT_FALSE(fetch.ok());
+  EXPECT_THAT(fetch.text(), testing::HasSubstr("peer certificate"));
 }
 
 TEST_F(Downloads, ATaskThatCannotStartFailsAndDoesNotBlockTheRest) {

@@ -6,6 +6,7 @@
 #include "base/errors.h"
 #include "base/format.h"
 #include "base/json.h"
+#include "base/scope_exit.h"
 #include "engine/console.h"
 #include "engine/platform/preferences.h"
 
@@ -55,14 +56,16 @@ void ConsoleCommand::show(std::string_view variable, const Value& value) {
 }
 
 void ConsoleCommand::set(std::string_view variable, const Value& value) {
+  Variable& changed = variables_[index_of(variable)];
+  ScopeExit take_back([&changed, before = changed.value] { changed.value = before; });
   show(variable, value);
-  const Variable& changed = variables_[index_of(variable)];
+  if (changed.on_change) changed.on_change(*this);
+  OnValueChanged(changed.name);
+  take_back.dismiss();
   if (changed.is_stored) {
     Preferences::set_string(storage_key(changed), to_json(changed.value));
     Preferences::save();  // the next action may well be one that ends the program
   }
-  if (changed.on_change) changed.on_change(*this);
-  OnValueChanged(changed.name);
 }
 
 void ConsoleCommand::run(std::string_view action) {

@@ -65,7 +65,8 @@ class ConsoleCommand {
   T get(std::string_view variable) const {
     return value(variable).as<T>();
   }
-  // Stores the value, then runs the variable's hook and `OnValueChanged`.
+  // Runs the variable's hook and `OnValueChanged`, then stores the value. Either refuses it by throwing: the cell then
+  // keeps what it had.
   void set(std::string_view variable, const Value& value);
   // Whatever the action throws is passed on.
   void run(std::string_view action);

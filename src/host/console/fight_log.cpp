@@ -1,5 +1,6 @@
 #include "host/console/fight_log.h"
 
+#include "base/scope_exit.h"
 #include "battle/fight_system.h"
 #include "battle/log/fight_logger.h"
 
@@ -23,11 +24,17 @@ void FightLog::set_is_log_fight() const {
 }
 
 void FightLog::set_log_file_suffix() const {
-  log_file_suffix = get<std::string>("log_file_suffix_");
-  if (const auto fights = FightSystem::Instance()) {
-    fights->log_file_suffix = log_file_suffix;
-    fights->get_logger().create_logger(true);
-  }
+  const auto suffix = get<std::string>("log_file_suffix_");
+  if (FightSystem::Instance()) start_new_file(suffix);
+  log_file_suffix = suffix;
+}
+
+void FightLog::start_new_file(const std::string& suffix) {
+  FightSystem& fights = *FightSystem::Instance();
+  ScopeExit take_back([&fights, before = fights.log_file_suffix] { fights.log_file_suffix = before; });
+  fights.log_file_suffix = suffix;
+  fights.get_logger().create_logger(true);
+  take_back.dismiss();
 }
 
 void FightLog::set_is_log_skill_detail() const {

@@ -17,6 +17,10 @@ class FightLog final : public engine::ConsoleCommand {
 
   void OnVariableValueLoaded() override;
 
+  // Gives the FightSystem the suffix and a new log file. A suffix unfit for a file name is an error that changes
+  // nothing.
+  static void start_new_file(const std::string& suffix);
+
  private:
   void set_is_log_fight() const;
   void set_log_file_suffix() const;

@@ -4,9 +4,9 @@
 #include "base/json.h"
 #include "base/text.h"
 #include "battle/fight_system.h"
-#include "battle/log/fight_logger.h"
 #include "engine/dev_console/developer_console.h"
 #include "host/console/commands.h"
+#include "host/console/fight_log.h"
 #include "host/lua/lua_ui_manager.h"
 #include "net/client_net.h"
 
@@ -65,11 +65,10 @@ void start_logged_fight(Command& c) {
 }
 
 void start_fight_with_own_log(Command& c) {
+  FightLog::start_new_file(c.get<std::string>("log_file_suffix"));
   const auto fights = FightSystem::Instance();
   fights->set_is_log_fight(true);
   fights->is_log_skill_detail = c.get<bool>("is_log_skill_detail");
-  fights->log_file_suffix = c.get<std::string>("log_file_suffix");
-  fights->get_logger().create_logger(true);
   send_json(c, "fight_start2");
 }
 

@@ -6,6 +6,7 @@
 #include "core/kest_log.h"
 #include "engine/animation/animation_clip.h"
 #include "engine/camera/camera.h"
+#include "engine/engine.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
@@ -24,15 +25,23 @@ using engine::Node;
 
 constexpr float kTouchReach = 3000;
 
-// Sits beside an image that has been asked to turn grey, and holds the latest wish.
-struct GreyWish final : engine::Component {
-  bool grey = false;
+// The images that turn grey when the material arrives.
+struct GreyRequests final : engine::Service {
+  std::vector<Handle<engine::Image>> waiting;
 };
 
-void load_grey_material(const Handle<engine::Image>& image, const Handle<GreyWish>& wish) {
-  ResourceLoader::Instance()->LoadPrefab(CommonTool::graymatpath_, [image, wish](Node& carrier) {
+// True if the image was waiting.
+bool withdraw_grey_request(const Handle<engine::Image>& image) {
+  return std::erase(engine::service<GreyRequests>().waiting, image) > 0;
+}
+
+void request_grey(const Handle<engine::Image>& image) {
+  engine::service<GreyRequests>().waiting.push_back(image);
+  ResourceLoader::Instance()->LoadPrefab(CommonTool::graymatpath_, [image](Node& carrier) {
     carrier.destroy();
-    if (image && wish && wish->grey) image->material = require(carrier.get<engine::SpriteRenderer>()).material();
+    if (withdraw_grey_request(image) && image) {
+      image->material = require(carrier.get<engine::SpriteRenderer>()).material();
+    }
   });
 }
 
@@ -140,9 +149,8 @@ double CommonTool::GetAnimationClipLength(const engine::AnimationClip* clip) {
 void CommonTool::set_gray_mat(Node* go, bool gray, bool /*include_children*/, bool /*include_label*/) {
   if (!go) return;
   auto& image = require(go->get<engine::Image>());
-  auto& wish = go->get_or_add<GreyWish>();
-  wish.grey = gray;
-  if (gray) return load_grey_material(image, wish);
+  withdraw_grey_request(image);
+  if (gray) return request_grey(image);
   image.material = nullptr;
 }
 

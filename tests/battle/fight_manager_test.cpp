@@ -136,6 +136,16 @@ TEST_F(FightManagerTest, ASecondFightOnThePooledModelsBeginsAfreshAndLeavesNothi
   EXPECT_EQ(records_in_use(), records);
 }
 
+TEST_F(FightManagerTest, TheSampleCallsADuelOffIfOneSideHasLeftBeforeTheDeath) {
+  lua("FightSystem.instance:begin((require 'fight/kinds/standard'))");
+  begin_fight(kBlue, kRed);
+  fight().leave_battle(false);
+  run_frames(3);
+  enemy->SetHealth(0);
+  lua("FightSystem.instance:on_destroy_instance()");
+  EXPECT_EQ(log.count("result: Called off"), 1);
+}
+
 TEST_F(FightManagerTest, TheReadyWaitCountsWholeSecondsAndALatecomerRestartsTheUnitsWithoutAReport) {
   add_rows("func_para", R"({"WAIT_TO_FIGHT": {"Value": "2.9"}})");
   open_arena();

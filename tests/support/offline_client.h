@@ -1,5 +1,5 @@
 // The real client in the sample's city, with no server: what it sends is dropped, and what it is to receive is handed
-// to it. For the benchmarks and fuzzers, which have no test fixture. A process can have one, once.
+// to it. For the benchmarks, fuzzers and soak run, which have no fixture. A process can have one, once.
 #pragma once
 
 #include <functional>
@@ -23,14 +23,18 @@ class OfflineClient {
 
   OfflineClient() : client_({.package = KEST_SAMPLE_PACKAGE, .data = data_folder(), .headless = true, .seed = 1}) {
     run_until([] { return has_entered(Const::LOGIN_SCENE_ID); });
-    SceneManager::Instance()->change_scene(Const::MAIN_SCENE_ID);
-    run_until([] { return has_entered(Const::MAIN_SCENE_ID); });
+    enter_scene(Const::MAIN_SCENE_ID);
     ObjManager::Instance()->player_id = devserver::kPlayerId;
     ProtocalConst::SEND = [](const Value&) {};
   }
 
-  void run_frames(int count) {
-    for (int i = 0; i < count; ++i) client_.run_frame(1.0 / kFrameRate);
+  void run_frames(int count, double seconds_each = 1.0 / kFrameRate) {
+    for (int i = 0; i < count; ++i) client_.run_frame(seconds_each);
+  }
+
+  void enter_scene(int scene_id) {
+    SceneManager::Instance()->change_scene(scene_id);
+    run_until([=] { return has_entered(scene_id); });
   }
 
   // A StateError after a minute of game time.

@@ -19,6 +19,7 @@ function standard.on_logic_end()
   local host = Kest.RunningInstanceManager.Instance:GetCurrentInstance()
   if verdict or not host then return end
   local own, enemy = host.fight_manager.own_side, host.fight_manager.enemy_side
+  if not (own and enemy) then return end -- the server has taken one away
   local winner = own.isDead and enemy or own
   verdict = {
     title = winner == own and "Victory" or "Defeat",

@@ -65,9 +65,7 @@ double resident_megabytes() {
 
 class Soak : public Object {
  public:
-  explicit Soak(std::uint32_t seed) : seed_(seed) {
-    engine::Console::add_listener({this, &Soak::on_log});
-  }
+  explicit Soak(std::uint32_t seed) : seed_(seed) { engine::Console::add_listener({this, &Soak::on_log}); }
 
   // A StateError says what is wrong.
   void play(int number) {
@@ -94,8 +92,8 @@ class Soak : public Object {
   void check_memory() const {
     if (!kMeasuresMemory || played_ <= kWarmFights) return;
     const double now = resident_megabytes();
-    const std::string figures = format_text("{0:F1} MB after {1} fights, {2:F1} MB after {3}", warm_megabytes_,
-                                            kWarmFights, now, played_);
+    const std::string figures =
+        format_text("{0:F1} MB after {1} fights, {2:F1} MB after {3}", warm_megabytes_, kWarmFights, now, played_);
     if (now > warm_megabytes_ * kMostGrowth || now > kMostMegabytes) throw StateError("too much memory: " + figures);
     std::cerr << "memory: " << figures << '\n';
   }

@@ -9,6 +9,7 @@
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
 #include "core/pools/reference_pool.h"
+#include "core/timers/lua_timer.h"
 #include "engine/animation/animator.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
@@ -37,6 +38,10 @@ const Fighter kRed{.x = 5.0f, .skills = {"punch", "kick", "uppercut"}};
 
 class FightManagerTest : public FightTest {
  protected:
+  void SetUp() override {
+    FightTest::SetUp();
+    timers_before_ = LuaTimer::count();
+  }
   void add_both() {
     add_fighter(Side::Own, kBlue);
     add_fighter(Side::Enemy, kRed);
@@ -53,13 +58,17 @@ class FightManagerTest : public FightTest {
     RunningInstanceManager::Instance()->ChangeToInstance(id);
     ASSERT_TRUE(run_until([&] { return static_cast<bool>(host->battle_camera_manager); }));
   }
-  static void expect_nothing_left() {
+  void expect_nothing_left() const {
     EXPECT_THAT(ObjManager::Instance()->get_obj_map(), IsEmpty());
     EXPECT_EQ(SfxEffectManager::Instance()->count(), 0u);
     EXPECT_EQ(engine::Navigation::mesh_count(), 0);
     EXPECT_TRUE(engine::Physics::overlap_sphere({}, 100000).empty());
     EXPECT_EQ(engine::Time::scale(), 1);
+    EXPECT_EQ(LuaTimer::count(), timers_before_);
   }
+
+ private:
+  std::size_t timers_before_ = 0;
 };
 
 TEST_F(FightManagerTest, ADuelRunsToADeathAndIsReportedToTheServer) {
@@ -119,6 +128,7 @@ TEST_F(FightManagerTest, ASecondFightOnThePooledModelsBeginsAfreshAndLeavesNothi
   end_fight();
   EXPECT_FALSE(first_enemy);
   EXPECT_FALSE(first_fight);
+  const std::size_t listeners = EventMng::listener_count();  // the pooled arena keeps those of its target group
 
   begin_fight(kBlue, kRed, AI::On);
   ASSERT_EQ(enemy.get(), model);
@@ -134,6 +144,7 @@ TEST_F(FightManagerTest, ASecondFightOnThePooledModelsBeginsAfreshAndLeavesNothi
   expect_nothing_left();
   EXPECT_FALSE(second_fight);
   EXPECT_EQ(records_in_use(), records);
+  EXPECT_EQ(EventMng::listener_count(), listeners);
 }
 
 TEST_F(FightManagerTest, TheSampleCallsADuelOffIfOneSideHasLeftBeforeTheDeath) {

@@ -8,7 +8,7 @@
 #include "core/events/event_mng.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/objects/obj_manager.h"
-#include "core/timers/timer_mng.h"
+#include "core/timers/lua_timer.h"
 #include "devserver/fighters.h"
 #include "engine/input/touch.h"
 #include "engine/navigation/navigation.h"
@@ -109,11 +109,6 @@ class OnlineFight : public OnlineTest {
     EXPECT_EQ(engine::Time::scale(), 1);
   }
 
-  // Timers are numbered in order.
-  static int next_timer() {
-    return TimerMng::add_once(0, [](const Value&) { return false; }) + 1;
-  }
-
  private:
   std::size_t taken_ = 0;
 };
@@ -123,13 +118,11 @@ TEST_F(OnlineFight, TwoFightsInARowAreReportedJudgedAndLeaveNothingBehind) {
   expect_the_bare_city();
 
   const std::size_t listeners = EventMng::listener_count();
-  const int first_timer = next_timer();
+  const std::size_t timers = LuaTimer::count();
   play_a_whole_fight(devserver::kFirstObjId + 2, 1);
   expect_the_bare_city();
   EXPECT_EQ(EventMng::listener_count(), listeners);
-  const int end_timer = next_timer() - 1;
-  EXPECT_GT(end_timer, first_timer);
-  for (int timer = first_timer; timer < end_timer; ++timer) EXPECT_FALSE(TimerMng::del_timer(timer)) << timer;
+  EXPECT_EQ(LuaTimer::count(), timers);
 }
 
 TEST_F(OnlineFight, TheScriptsMayLeaveAtAnyMomentAndTheServerHearsNoMoreOfThatFight) {

@@ -208,6 +208,10 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
   }
   tap(sky(), 3);
   EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
+
+  own().RenewUnitAttribute();  // fresh stats begin at the tier's speed
+  EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
+  EXPECT_EQ(lua("return Kest.RunningInstanceManager.Instance:GetInstance(51):get_layer_name()"), Value("Robot"));
 }
 
 TEST_F(Practice, ATapOnABoxSendsOnePick) {

@@ -232,6 +232,39 @@ TEST_F(OverheadBarsTest, TheSkillBarNamesACastAndItsInterruptionForTwoSeconds) {
   EXPECT_FALSE(bar.is_live());
 }
 
+TEST_F(OverheadBarsTest, ABarWithdrawsFromTheBusItRegisteredOnAndFromNoOther) {
+  const auto listeners = [](const UnitController& unit) {
+    std::size_t count = 0;
+    for (const XEvent event : {XEvent::OnHealthPercentChange, XEvent::OnOverloadChange, XEvent::OnSkillActive,
+                               XEvent::OnSkillDeactive, XEvent::OnSkillInterrupt}) {
+      if (const auto* list = unit.event_manager().GetEventList(event)) count += list->size();
+    }
+    return count;
+  };
+  begin_fight({.properties = {{Const::PROPERTY_ID_SOL, 5}}});
+  const std::size_t with_bars = listeners(*own);
+  bars->RemoveInterface(*own);
+  run_frames(1);
+  EXPECT_EQ(listeners(*own), with_bars - 5);
+
+  // This one outlives its fighter, whose model and bus go on to serve the next fight.
+  const Handle<HealthBar> stray = bar_of<HealthBar>(*enemy);
+  stray->node().set_parent(&bars->node(), false);
+  const UnitController* model = enemy.get();
+  end_fight();
+  begin_fight();
+  ASSERT_EQ(enemy.get(), model);
+  enemy->SetHealth(500);
+  EXPECT_EQ(stray->slider->value(), 1);
+
+  const std::size_t of_the_next = listeners(*own) + listeners(*enemy);
+  stray->node().destroy();
+  run_frames(1);
+  EXPECT_EQ(listeners(*own) + listeners(*enemy), of_the_next);
+  enemy->SetHealth(250);
+  EXPECT_EQ(bar_of<HealthBar>(*enemy).slider->value(), 0.25f);
+}
+
 TEST_F(OverheadBarsTest, AFightInTheBackgroundGoesOnWithoutItsBars) {
   begin_fight();
   const auto instances = RunningInstanceManager::Instance();

@@ -38,6 +38,7 @@ void UnitColliderController::set_shape(Vector3 centre, float tallness) {
 
 void UnitColliderController::describe(Class<UnitColliderController>& c) {
   KEST_READ_ONLY(c, unit, collider, point0, point1, defaultCenter, defaultHeight);
+  KEST_MEMBERS(c, midAirCenter, midAirHeight, layDownCenter, layDownHeight);
   KEST_GETTERS(c, center, height, radius);
   KEST_OPERATIONS(c, Initial, InMidAir, LayDown, StandUp, Invincible);
 }

@@ -37,6 +37,9 @@ void raise_for_fighters(const FightManager& fight) {
 
 void BattleRunningInstanceCommonBase::describe(Class<BattleRunningInstanceCommonBase>& c) {
   KEST_READ_ONLY(c, battle_camera_manager);
+  c.operation("get_layer_name", [](const BattleRunningInstanceCommonBase& host) { return host.layer_name(); });
+  c.operation("get_additive_layer_name",
+              [](const BattleRunningInstanceCommonBase& host) { return host.additive_layer_name(); });
 }
 
 void BattleRunningInstanceBase::on_init() { fight_manager = std::make_shared<FightManager>(*this); }

@@ -101,6 +101,8 @@ void BattleRobotRunningInstance::adapt_time_scale(UnitController& unit) {
   speed.maxValue = timescale_max;
   speed.isModifierGreaterZero = true;
   speed.set_BaseValue(robot_base_speed);
+  // A model that has trained before still has its factor, and so takes up the present tier's speed at once.
+  if (cur_click_data) speed.Add(robot_base_speed * (cur_click_data->acce * unit.robot_acce_factor), *this);
 }
 
 void BattleRobotRunningInstance::refresh_data() {

@@ -159,6 +159,8 @@ void LuaTimer::DeleteAll() {
   while (!timers().mapSnTimer.empty()) Delete(timers().mapSnTimer.begin()->first);
 }
 
+std::size_t LuaTimer::count() { return timers().mapSnTimer.size(); }
+
 void LuaTimer::tick(float deltaTime, float unscale_deltatime) {
   Timers& all = timers();
   if (std::exchange(all.ticking, true)) throw StateError("a timer cannot advance the timers");

@@ -20,6 +20,8 @@ class LuaTimer {
   // False if no timer has that number any more.
   static bool Delete(int id);
   static void DeleteAll();
+  // Of the pending timers. For finding leaks.
+  static std::size_t count();
 
   // Advances both clocks, by seconds, and then runs what has come due: the game clock's timers first.
   static void tick(float deltaTime, float unscale_deltatime);

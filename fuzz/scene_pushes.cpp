@@ -14,45 +14,50 @@ using namespace kest;
 using namespace kest::devserver;
 using test::OfflineClient;
 
-constexpr std::array kPushes = {
-    Protocal::ST_SNAPSHOT,
-    Protocal::ST_ADD_OBJ,
-    Protocal::ST_RM_OBJ,
-    Protocal::ST_SETPOS,
-    Protocal::ST_REPLACE,
-    Protocal::ST_SET_VALUE,
-    Protocal::ST_INSTANCE_CREATE,
-    Protocal::ST_TRAINING_PROPS_UPDATE,
-    Protocal::ST_NEWBIE_UNITS,
-    Protocal::ST_SPIRIT_SKILL_PREVIEW,
-    Protocal::ST_ROBOT_TRAINING_UNITS,
-    Protocal::ST_ROBOT_TRAINING_UNIT,
+using Host = Const::EINSTANCE;
+
+struct Push {
+  Protocal id;
+  Host host = Host::BASIC;  // the one that heeds it
 };
-constexpr auto kInstanceId = static_cast<std::uint64_t>(Const::EINSTANCE::BASIC);
 
-// It outlives the statics that its end would need, so it is never ended.
-OfflineClient& client() {
-  static auto* const running = new OfflineClient;
-  return *running;
-}
+constexpr std::array<Push, 15> kPushes = {{
+    {Protocal::ST_SNAPSHOT},
+    {Protocal::ST_ADD_OBJ},
+    {Protocal::ST_RM_OBJ},
+    {Protocal::ST_SETPOS},
+    {Protocal::ST_REPLACE},
+    {Protocal::ST_SET_VALUE},
+    {Protocal::ST_INSTANCE_CREATE},
+    {Protocal::ST_TRAINING_PROPS_UPDATE},
+    {Protocal::ST_NEWBIE_UNITS},
+    {Protocal::ST_SPIRIT_SKILL_PREVIEW, Host::PREVIEW},
+    {Protocal::ST_ROBOT_TRAINING_UNITS, Host::ROBOT},
+    {Protocal::ST_ROBOT_TRAINING_UNIT, Host::ROBOT},
+    {Protocal::ST_ROBOT_TRAINING_DROP, Host::ROBOT},
+    {Protocal::ST_TRAINING_UNITS},
+    {Protocal::ST_PLAYER_CHANGE_SCENE_RESULT},
+}};
 
-// With one fighter, so that a second one begins a fight.
-void open_arena() {
+// A plain one has a fighter, so that a second one begins a fight.
+void open_arena(Host host) {
+  const auto id = static_cast<std::uint64_t>(host);
   const auto instances = RunningInstanceManager::Instance();
-  instances->CreateInstance(kInstanceId, kArenaScene, {});
-  instances->ChangeToInstance(kInstanceId);
-  OfflineClient::receive(add_fighter_body({kInstanceId, kFirstObjId}, own_fighter()));
-  client().run_frames(3);
+  instances->CreateInstance(id, kArenaScene, {});
+  instances->ChangeToInstance(id);
+  if (host == Host::BASIC) OfflineClient::receive(add_fighter_body({id, kFirstObjId}, own_fighter()));
+  OfflineClient::lasting().run_frames(3);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   if (size == 0) return 0;
-  OfflineClient& running = client();
-  open_arena();
+  OfflineClient& running = OfflineClient::lasting();
+  const Push push = kPushes.at(data[0] % kPushes.size());
+  open_arena(push.host);
 
-  Bytes body = raw_body(kPushes.at(data[0] % kPushes.size()));
+  Bytes body = raw_body(push.id);
   body.insert(body.end(), data + 1, data + size);
   engine::guarded([&] { OfflineClient::receive(body); });
   running.run_frames(6);

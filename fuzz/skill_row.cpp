@@ -7,6 +7,7 @@
 #include "net/skill_info.h"
 #include "skills/factory/create.h"
 #include "tables/fight_tables.h"
+#include "word_mutator.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Create::create_skill({.skillId = "x"}, clips);
   Create::create_skill_condition("x");
   Create::create_impact("x");
+  Create::create_buff("x");
   Create::create_projectiledata("x");
   return 0;
 }

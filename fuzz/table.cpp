@@ -1,5 +1,6 @@
 // A table's stored forms. The first byte picks the table; the rest is read as the binary form and as JSON.
 #include "tables/all_tables.h"
+#include "word_mutator.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace kest;

@@ -13,6 +13,7 @@
 #include "net/client_net.h"
 #include "net/mirelnet.h"
 #include "net/protocal_parse.h"
+#include "support/confinement.h"
 #include "support/temp_folder.h"
 
 namespace kest::test {
@@ -26,6 +27,12 @@ class OfflineClient {
     enter_scene(Const::MAIN_SCENE_ID);
     ObjManager::Instance()->player_id = devserver::kPlayerId;
     ProtocalConst::SEND = [](const Value&) {};
+  }
+
+  // For a fuzzer, whose input may name any server. It outlives the statics that its end would need, so it never ends.
+  static OfflineClient& lasting() {
+    static auto* const client = (forbid_sockets(), new OfflineClient);
+    return *client;
   }
 
   void run_frames(int count, double seconds_each = 1.0 / kFrameRate) {

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "base/text.h"
+#include "battle/camera/battle_camera_manager.h"
+#include "battle/controllers/unit_animation_controller.h"
+#include "engine/animation/animation_clip.h"
+#include "engine/animation/animator.h"
 #include "engine/time.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/factory/create.h"
@@ -399,6 +403,42 @@ TEST_F(ActionsTest, TheWalkingSkillsActInsideTheirActivation) {
   EXPECT_TRUE(own->is_in<Move>());
   EXPECT_EQ(own->SuperArmorLevel->value, 999);
   EXPECT_THAT(own->skillRunning, IsEmpty());
+}
+
+TEST_F(ActionsTest, EachPlaysItsClipsInOrderAndShakesTheCameraAtItsStrength) {
+  const struct {
+    const char *script, *param, *clips;
+    float shake = 0;
+  } cases[] = {
+      {"CrucialGJDQ2", "{collider=BOX,impact=a}", "katana_skill02_1 attack1"},
+      {"CrucialGJFQ2", "{collider=BOX,impact=a,impactFinal=b}", "unarmed_step_back attack1 axe_skill02_2", 10},
+      {"CrucialGJPQ2", "{projectile={0,shot,0,1,1,0,0,0}}", "attack1 cannon_crucial_charge_2 cannon_crucial_charge_3"},
+      {"CrucialAddBuff", "{hitTime=0.5}", "attack1 unarmed_empowered_b"},
+      {"FlipForward", "{landAnimation=standUp,height=0.6,landTime=0.3}", "attack1 standUp"},
+      {"GroundBlast", "{hitTime=0.3,collider={0,1,-5,1},impact=a,noHitCameraShake=6}", "attack1", 6},
+      {"MeleeStunCancel", "{hitTime=0.3,collider=SPHERE,impact=a,noHitCameraShake=4}", "attack1", 4},
+  };
+  for (const auto& [script, param, clips, shake] : cases) {
+    SCOPED_TRACE(script);
+    begin_with(script, param);
+    engine::Animator& animator = *own->animationController->animator;
+    const std::vector<std::string> expected = split(clips, ' ');
+    // The sample's fighters lack some of them.
+    for (const std::string& name : expected) {
+      if (!animator.has_state(name)) animator.controller->states.push_back({.name = name, .clip = "attack1"});
+    }
+    const auto& camera = dynamic_cast<BattleCameraManager&>(*host->battle_camera_manager);
+    std::vector<std::string> played;
+    float strongest = 0;
+    cast(*own, "it");
+    for (int frame = 0; frame < 200 && own->is_in<Skill>(); ++frame) {
+      if (played.empty() || played.back() != animator.state()) played.push_back(animator.state());
+      run_frames(1);
+      strongest = std::max(strongest, camera.QTENoiserAmplitude);
+    }
+    EXPECT_EQ(played, expected);
+    EXPECT_EQ(strongest, shake);
+  }
 }
 
 TEST_F(ActionsTest, AMoveWithoutTimeIsReportedAndEndsThroughIdle) {

@@ -160,6 +160,25 @@ TEST_F(ProjectilesTest, AWallThatIsTooWeakIsNotRaised) {
   EXPECT_TRUE(can_cast(*own, "mirror"));
 }
 
+TEST_F(ProjectilesTest, AWallStartedByItsSlotFindsTheBoltItself) {
+  launch("bolt", *enemy, at(3), kWest);
+  run_frames(5);
+  fight().ActiveReactSkill(1);
+  run_seconds(1.5);
+  EXPECT_THAT(damages, testing::IsEmpty());
+}
+
+TEST_F(ProjectilesTest, ABirthEffectAppearsWhereItsProjectileIsOnceItHasLoaded) {
+  add_rows("sfx_info", R"({"105": {"Id": 105, "name": "Fireball", "loop": 1, "birthEffectName": "Dust",
+                                   "path": "Assets/Big_art/Effect/Fight/Fireball.prefab"}})");
+  const auto bolt = launch("bolt", *own, at(-2), kEast);
+  const Handle<SfxEffect> dust = SfxEffectManager::Instance()->get_sfx(bolt->main_sfx_id + 1);
+  ASSERT_TRUE(dust);
+  ASSERT_TRUE(run_until([&] { return dust->is_model_load_succ(); }, 0.2));
+  EXPECT_GT(bolt->position().x, at(-1.9f).x);
+  EXPECT_TRUE(near(dust->get_postion(), bolt->position()));
+}
+
 TEST_F(ProjectilesTest, AHomingBoltTurnsToItsTargetUntilThatIsGone) {
   add_kind("HomingProjectile", "{impact=a,angularSpeed=360,verticalHoming=0}", R"(, "Movespeed": 10)");
   launch("p", *own, at(-2), Quaternion::euler(0, 180, 0));

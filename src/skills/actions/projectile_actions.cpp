@@ -1,8 +1,8 @@
 // Skills that throw projectiles, and skills that answer them.
 #include "base/describe.h"
 #include "core/kest_log.h"
+#include "skills/actions/escapes.h"
 #include "skills/factory/create.h"
-#include "skills/model/skill_script.h"
 #include "skills/states/states.h"
 
 namespace kest {
@@ -70,19 +70,15 @@ class ThrowProjectileWithAim : public Throw {
 };
 
 // Raises projectiles of its own between the caster and one that is coming. What they do is up to their kinds.
-class Wall : public SkillScript {
+class Wall : public Planned<SkillScript> {
  public:
   float wallStartTime = 0;  // for all the pieces, whatever their own times
   Handle<WarningZoneController> warningZoneFound;
   KEST_FIELDS(wallStartTime, warningZoneFound);
 
-  bool SkillCustomCondition() override {
-    warningZoneFound = threat_at(CasterPosition(), kProjectileZone);
-    return bool(warningZoneFound);
-  }
   Routine SkillTimeLine() final {
     SkillCastStart();
-    if (!need(warningZoneFound)) co_return;
+    if (!has_plan() || !warningZoneFound) co_return abort_cast();
     aim_at(warningZoneFound->position());
     face();
     play();
@@ -92,6 +88,12 @@ class Wall : public SkillScript {
       if (casting()) Create::ProjectileAccordingToCaster(piece, castRotation, *this);
     }
     co_await close_after_clip();
+  }
+
+ protected:
+  bool plan() override {
+    warningZoneFound = threat_at(CasterPosition(), kProjectileZone);
+    return bool(warningZoneFound);
   }
 
  private:
@@ -104,8 +106,9 @@ class WallOfProtection : public Wall {
   Volley projectile;
   KEST_FIELDS_AFTER(Wall, projectile);
 
-  bool SkillCustomCondition() override {
-    if (!Wall::SkillCustomCondition() || !warningZoneFound->projectileData) return false;
+ private:
+  bool plan() override {
+    if (!Wall::plan() || !warningZoneFound->projectileData) return false;
     if (projectile.empty() || !projectile.front().projectileData) {
       KestLog::log_warning("阻挡墙技能没有配置墙 " + name);
       return false;

@@ -3,8 +3,10 @@
 #include "base/describe.h"
 #include "base/read_only.h"
 #include "battle/fight_manager.h"
+#include "core/instances/running_instance_base.h"
 #include "engine/layers.h"
 #include "engine/physics/collider.h"
+#include "resources/effects/sfx_effect_manager.h"
 #include "skills/factory/create.h"
 #include "skills/model/fight_services.h"
 #include "skills/projectiles/projectile_data.h"
@@ -115,8 +117,17 @@ void ProjectileController::tear_down() {
 
 void ProjectileController::RemoveSfxEffect() const { remove_effect(main_sfx_id); }
 
-void ProjectileController::leave_effect(const std::string& effect_name) const {
-  show_effect_at(effect_name, *this, position(), rotation());
+void ProjectileController::leave_effect(const std::string& effect_name) {
+  RunningInstanceBase* host = host_of(*this);
+  if (!host) return;
+  // By then the pool may have taken the body back, or given it to another flight.
+  const auto place = [flight = Handle<ProjectileController>(this), last_position = position(),
+                      last_rotation = rotation()](SfxEffect& effect) {
+    const bool is_live = flight && !flight->isDestroyed;
+    effect.set_position(is_live ? flight->position() : last_position);
+    effect.set_rotation(is_live ? flight->rotation() : last_rotation);
+  };
+  SfxEffectManager::Instance()->create_battle_sfx(host, effect_name, nullptr, place);
 }
 
 void ProjectileController::describe(Class<ProjectileController>& c) {

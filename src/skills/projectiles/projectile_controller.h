@@ -34,8 +34,8 @@ class ProjectileController final : public FightEntity {
   void On_Destroy();
   void RemoveSfxEffect() const;
 
-  // Shows an effect, without a parent, where the projectile is now. No name shows nothing.
-  void leave_effect(const std::string& effect_name) const;
+  // Shows an effect, without a parent, where the projectile is once that effect has loaded. No name shows nothing.
+  void leave_effect(const std::string& effect_name);
 
   static void describe(Class<ProjectileController>& c);
 

@@ -81,7 +81,8 @@ TEST_P(BothModes, TheSampleLogsInEntersTheCityAndKeepsPinging) {
   const auto pings = server.received<PT_PING>(Role::Game);
   ASSERT_GE(pings.size(), 3U);
   for (std::size_t i = 1; i < pings.size(); ++i) EXPECT_NEAR(pings[i].time - pings[i - 1].time, 3.05f, 0.06f);
-  EXPECT_GT(ClientNet::Instance()->ping_reply_time_, pings.back().time);
+  // A quick answer is handled in the very frame of its ping.
+  EXPECT_GE(ClientNet::Instance()->ping_reply_time_, pings.back().time);
   EXPECT_FLOAT_EQ(ClientNet::get_ping(), (ClientNet::Instance()->ping_reply_time_ - pings.back().time) * 1000);
 }
 

@@ -24,7 +24,7 @@ void register_world_classes() {
   register_classes<Asset, AnimationClip, AnimatorController>();
   register_class<Animator, Behaviour>();
 
-  register_classes<void, PropertyBlock, Shape, LightKind, RangeMode, MinMaxCurve, PostEffect, AmbientMode, FogMode,
+  register_classes<void, PropertyBlock, Shape, LightKind, RangeMode, RangedCurve, PostEffect, AmbientMode, FogMode,
                    ReflectionMode, RenderSettings, QualitySettings, Shader, RenderPipeline>();
   register_classes<Asset, Material, RenderFeature>();
   register_classes<Component, Renderer, Light, Volume>();

@@ -27,11 +27,6 @@ std::shared_ptr<AssetBundle> AssetBundle::open(const std::string& address, std::
   return std::make_shared<AssetBundle>(address, ZipReader::from_file(Application::resolve(address), offset));
 }
 
-Request<std::shared_ptr<AssetBundle>> AssetBundle::open_async(std::string address, std::uint64_t offset) {
-  return Request<std::shared_ptr<AssetBundle>>(
-      [address = std::move(address), offset] { return open(address, offset); });
-}
-
 AssetBundle::AssetBundle(std::string address, std::unique_ptr<ZipReader> archive)
     : address_(std::move(address)), archive_(std::move(archive)) {
   auto& open = service<OpenBundles>().bundles;

@@ -23,7 +23,6 @@ class AssetBundle final : public Object {
 
   // `address` is a file path or a file or package URL. An error names it.
   static std::shared_ptr<AssetBundle> open(const std::string& address, std::uint64_t offset = 0);
-  static Request<std::shared_ptr<AssetBundle>> open_async(std::string address, std::uint64_t offset = 0);
 
   AssetBundle(std::string address, std::unique_ptr<ZipReader> archive);
   ~AssetBundle() override;

@@ -1,6 +1,6 @@
 // A load that is finished in the frame after it was asked for:
 //
-//   auto request = AssetBundle::open_async(address);
+//   auto request = bundle->load_async(path);
 //   co_await request.done();
 #pragma once
 

@@ -29,7 +29,7 @@ Vector3 direction(int serial, float spread) {
 
 }  // namespace
 
-float MinMaxCurve::evaluate(float phase, float draw) const {
+float RangedCurve::evaluate(float phase, float draw) const {
   switch (mode) {
     case RangeMode::Curve:
       return curve.evaluate(phase) * multiplier;

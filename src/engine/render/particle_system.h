@@ -15,7 +15,7 @@ namespace kest::engine {
 KEST_ENUM(RangeMode, std::int32_t, Constant, Curve, TwoCurves, TwoConstants);
 
 // A particle setting: one number, one drawn between two, or either of these changing over the system's duration.
-struct MinMaxCurve {
+struct RangedCurve {
   float constant = 0;  // the upper one of two
   float constant_min = 0;
   RangeMode mode = RangeMode::Constant;
@@ -38,11 +38,11 @@ class ParticleSystem final : public Behaviour {
   float duration = 1;  // seconds of emission, after the start delay
   bool loop = false;
   bool play_on_enable = true;
-  MinMaxCurve start_delay;
-  MinMaxCurve start_lifetime{1};
-  MinMaxCurve start_speed{1};
+  RangedCurve start_delay;
+  RangedCurve start_lifetime{1};
+  RangedCurve start_speed{1};
   bool emission_enabled = true;
-  MinMaxCurve rate_over_time;  // particles a second
+  RangedCurve rate_over_time;  // particles a second
   int burst = 0;               // particles at the start of each round
   int max_particles = 1000;
   float simulation_speed = 1;

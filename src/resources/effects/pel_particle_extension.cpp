@@ -6,7 +6,7 @@
 
 namespace kest {
 
-float PelParticleExtension::GetMaxValue(const engine::MinMaxCurve& min_max_curve) {
+float PelParticleExtension::GetMaxValue(const engine::RangedCurve& min_max_curve) {
   const auto first = [&](const engine::Curve& curve) {
     return curve.keys.empty() ? 0 : curve.keys.front().value * min_max_curve.multiplier;
   };

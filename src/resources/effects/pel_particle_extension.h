@@ -9,7 +9,7 @@ namespace kest {
 class PelParticleExtension {
  public:
   // Of a curve only the first key is read.
-  static float GetMaxValue(const engine::MinMaxCurve& min_max_curve);
+  static float GetMaxValue(const engine::RangedCurve& min_max_curve);
   // 0 without emission; -1 for a looping system, unless `loop` asks for one round.
   static float GetDuration(const engine::ParticleSystem& particle, bool loop);
   // The longest `GetDuration` on, or on and below, the node; -1 if there is no particle system.

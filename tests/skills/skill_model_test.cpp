@@ -81,6 +81,15 @@ TEST_F(SkillModelTest, ASkillStartedByItsSlotFindsItsOwnTarget) {
   EXPECT_TRUE(near(strike.castRotation.forward(), Vector3::back));
 }
 
+TEST_F(SkillModelTest, ASkillStartedWithoutAnEnemyAimsAheadAndNotAtTheWorldsOrigin) {
+  begin_with_strike();
+  own->WarpPosition(at(4, -3));
+  fight().leave_battle(true);
+  run_frames(3);
+  own->ActiveSkillBySlot(1);
+  EXPECT_TRUE(near(require(Skill::cast_of(*own)).targetPosition, at(5, -3)));
+}
+
 TEST_F(SkillModelTest, AddOnConditions) {
   add_rows("impact", R"({"stagger": {"hit": "{0,1}"}, "throw": {"blow": [0, 2]}})");
   add_rows("projectile", R"({"weak": {"Script": "StationaryProjectile", "Sfx": "Fireball", "Duration": 9,

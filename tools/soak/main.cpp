@@ -41,7 +41,8 @@ int supervise(const Options& options) {
   if (WIFSIGNALED(status)) std::cerr << "kest-soak: " << strsignal(WTERMSIG(status)) << '\n';
   const std::string command = "kest-soak " + std::to_string(fight) + " --seed " + std::to_string(options.seed);
   std::cerr << "FAILED in fight " << fight << " of seed " << options.seed << "\n  again:  " << command << " --first "
-            << options.first << "\n  alone, in a fresh client:  " << command << " --first " << fight << " --verbose\n";
+            << options.first << "\n  its rows alone, with the log:  " << command << " --first " << fight
+            << " --verbose\n";
   return 1;
 }
 

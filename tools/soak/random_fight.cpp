@@ -143,7 +143,8 @@ void RandomFight::disturb() {
   }
   if (happens(2500, "departure of one side")) fight_->leave_battle(dice_.one_in(2));
   const bool has_room = (next_obj_id_ - devserver::kFirstObjId) % kMostFighters != 0;
-  if (has_room && happens(600, "latecomer")) add_fighter(dice_.one_in(2));
+  // Not before the first two: a pooled model could overtake the arena, and would log that it has no ground.
+  if (has_room && !watched_.empty() && happens(600, "latecomer")) add_fighter(dice_.one_in(2));
   if (!is_paused_ && fight_->fightState == FightManager::FightState::FightStart) cast_something();
 }
 

@@ -199,11 +199,13 @@ std::string RandomRows::text(std::string_view field_name) {
 
 // Only a field's name tells its unit.
 float RandomRows::number(std::string_view field_name) {
-  if (mentions(field_name, {"StopTime"})) return dice_.number(0.75f, 1.2f);  // after any start
+  // Long enough that no motion leaves the arena far behind in one frame, which the game logs.
+  if (mentions(field_name, {"moveTime"})) return dice_.number(0.35f, 0.8f);
+  if (mentions(field_name, {"StopTime"})) return dice_.number(1.05f, 1.4f);
   if (mentions(field_name, {"Time", "Interval"})) return dice_.number(0.05f, 0.7f);
   if (mentions(field_name, {"angularSpeed"})) return dice_.number(0, 720);
   if (mentions(field_name, {"V1", "V2"})) return dice_.number(2, 15);
-  if (mentions(field_name, {"istance", "Range", "Radius"})) return dice_.number(0.1f, 8);
+  if (mentions(field_name, {"istance", "Range", "Radius"})) return dice_.number(0.1f, 6);
   return dice_.number(0.1f, 2);
 }
 

@@ -147,10 +147,13 @@ bool SkillData::OverloadChunkCondition() const {
 void SkillData::Activate() {
   const setting::SkillConfigRow& row = require(table_data);
   UnitController& caster = *Creater;
-  // Started by slot or by id, the skill has had no test that chose its target.
+  // Started by slot or by id, the skill has had no test that chose its target. Without an enemy it aims just ahead.
   if (aimed_in_frame_ != engine::Time::frame()) {
     caster.FindNearestEnemyUnit();
-    if (!record_target()) castRotation = caster.rotation();
+    if (!record_target()) {
+      castRotation = caster.rotation();
+      targetPosition = CasterPosition() + castRotation.forward();
+    }
   }
   caster.curPower->Add(-row.PowerNeed);
   caster.curOverloadValue->Add(-row.OverloadValueNeed);

@@ -32,6 +32,7 @@ Routine SkillScript::dash_through(float beyond, HitVolume volume, const ImpactPa
   stop_dash();
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
 Routine SkillScript::charge_and_run(const EffectParameter& charge, float charged, HitVolume volume,
                                     const ImpactParameter& impact) {
   chargeEffectObj_id = show(charge);

@@ -32,9 +32,10 @@ Routine SkillScript::dash_through(float beyond, HitVolume volume, const ImpactPa
   stop_dash();
 }
 
-// NOLINTNEXTLINE(*-coroutine-parameters): it refers to a field, and the frame keeps the object alive
+// NOLINTBEGIN(*-coroutine-parameters): they refer to fields, and the frame keeps the object alive
 Routine SkillScript::charge_and_run(const EffectParameter& charge, float charged, HitVolume volume,
                                     const ImpactParameter& impact) {
+  // NOLINTEND(*-coroutine-parameters)
   chargeEffectObj_id = show(charge);
   co_await at(charged);
   play("axe_run");

@@ -197,9 +197,27 @@ TEST_F(ScriptRules, AnInterruptionStopsSomeSlidesAndLetsOthersRunOut) {
     double time;
     bool stops;
   } cases[] = {
-      {"QM03", kThreeHits, 0.5, true}, {"XS_L4", "{collider=BOX,impact1=a}", 0.86, true},
-      {"J003", kThreeHits, 0.1, true}, {"TESTA_6", kTwoHits, 0.3, true},
-      {"SJG02", kTwoHits, 0.1, false}, {"J017", kThreeHits, 0.16, false},
+      {"QM03", kThreeHits, 0.5, true},
+      {"XS_L4", "{collider=BOX,impact1=a}", 0.86, true},
+      {"J003", kThreeHits, 0.1, true},
+      {"TESTA_6", kTwoHits, 0.3, true},
+      {"SJG02", kTwoHits, 0.1, false},
+      {"J017", kThreeHits, 0.16, false},
+      {"AJ01", kOneHit, 0.3, true},
+      {"AJ04", kTwoHits, 0.45, true},
+      {"AJ05", "{collider=BOX,impact1=a,impact2=b}", 0.85, true},
+      {"AJ21", kTwoHits, 0.4, true},
+      {"AJ22", kTwoHits, 1, true},
+      {"AJ23", kTwoHits, 0.85, true},
+      {"AJ24", kThreeHits, 0.4, true},
+      {"JM05", kOneHit, 0.45, true},
+      {"AJ25", kThreeHits, 0.6, false},
+      {"AP03", kTwoHits, 0.8, false},
+      {"KSF04", kChargedTwice, 0.65, false},
+      {"KSF05", kCharged, 0.1, false},
+      {"AB008", kSmash, 0.5, false},
+      {"YM05", "{chargeTime=0.3,flyTime1=0.5,verticalV1=10,downHV=10,downVV=15,collider={0,0,0,1},impact=a}", 0.5,
+       true},
   };
   for (const auto& [script, param, time, stops] : cases) {
     start_cast(script, param, 8);

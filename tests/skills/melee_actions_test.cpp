@@ -28,7 +28,7 @@ KEST_CAST_CASES(
      .hits = {{0.3f, "a"}, {0.8f, "a"}, {0.8f, "a"}},
      .phases = {0.8f, 1.5f, 1.7f},
      .holds = {{Held::Effect, 0.3f, 1.7f}, {Held::Zone, 0, 0.3f}},
-     .may_leave = {Held::Effect}},
+     .outlasts_whole_cast = {Held::Effect}},
     // The third box lies behind the caster.
     {.script = "MeleeMultiHit2",
      .param = "{castEffect=GLOW,hitTime={0.2,0.2,0.5,0.9},collider={BOX,BOX,{0,1,-2,1,1,1},BOX},impact1={a,b,c,d}}",

@@ -212,7 +212,9 @@ void CastTest::expect_nothing_left(const CastCase& cast_case, bool interrupted) 
   std::erase_if(left, [](Held what) { return what == Held::Dash || what == Held::Zone; });
   if (dash_goes_on) left.insert(Held::Dash);
   if (zone_stays) left.insert(Held::Zone);
-  std::erase_if(left, [&](Held what) { return cast_case.may_leave.contains(what); });
+  std::erase_if(left, [&](Held what) {
+    return cast_case.may_leave.contains(what) || (!interrupted && cast_case.outlasts_whole_cast.contains(what));
+  });
   EXPECT_THAT(left, testing::IsEmpty()) << "left behind";
   EXPECT_FALSE(own->is_in<Skill>());
 }

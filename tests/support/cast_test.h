@@ -76,6 +76,7 @@ struct CastCase {
   float time_slack = 0;     // for times that follow from the physics
   float move_slack = 0.3f;  // a motion falls short by up to one frame's travel
   std::set<Held> may_leave;
+  std::set<Held> outlasts_whole_cast;     // left by a cast that runs to its end, though its early stop takes it back
   std::function<void(CastTest&)> verify;  // after the whole cast
 };
 

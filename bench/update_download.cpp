@@ -45,9 +45,12 @@ void update_download(benchmark::State& state) {
     for (int i = 0; i < kFiles; ++i) {
       FileDownloadMgr::add_task(site.url(i), target / std::to_string(i), ExpectedContent{kFileSize, site.md5});
     }
-    // Pumped as the patch screen does it, sixty times a second.
-    for (ended = 0; ended < kFiles; std::this_thread::sleep_for(std::chrono::microseconds(16667))) {
+    // Pumped as the patch screen does it, sixty frames a second, and timed until the frame that hears of the last.
+    ended = 0;
+    for (auto frame = std::chrono::steady_clock::now();; std::this_thread::sleep_until(frame)) {
       FileDownloadMgr::instance().update();
+      if (ended == kFiles) break;
+      frame += std::chrono::microseconds(16667);
     }
   }
   state.SetBytesProcessed(state.iterations() * kFiles * kFileSize);

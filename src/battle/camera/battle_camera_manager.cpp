@@ -48,7 +48,7 @@ void BattleCameraManager::Shake(float intensity) {
 void BattleCameraManager::on_late_update() { QTENoiserAmplitude += std::exchange(strongest_shake_, 0); }
 
 void BattleCameraManager::on_update() {
-  if (QTECamCreater) ride_on(*QTECamCreater);
+  if (QTECamTimeScale != -1 && QTECamCreater) ride_on(*QTECamCreater);
   if (QTENoiserAmplitude > 0) {
     QTENoiserAmplitude = std::max(QTENoiserAmplitude - QTEAmplitudeDecrease * engine::Time::delta(), 0.0f);
     Brain->noise_amplitude = QTENoiserAmplitude;
@@ -56,8 +56,11 @@ void BattleCameraManager::on_update() {
 }
 
 // The close-up slows and stops with the unit's clock.
-void BattleCameraManager::ride_on(const UnitController& unit) const {
-  QTECamAnimator->set_float("Speed", unit.timeScale->value);
+void BattleCameraManager::ride_on(const UnitController& unit) {
+  if (unit.timeScale->value != QTECamTimeScale) {
+    QTECamTimeScale = unit.timeScale->value;
+    QTECamAnimator->set_float("Speed", QTECamTimeScale);
+  }
   QTECamRoot->set_rotation(unit.rotation());
   QTECamRoot->set_position(unit.position());
 }
@@ -69,6 +72,7 @@ std::uint64_t BattleCameraManager::ActiveQTECam(std::string_view camAnim, float 
   Brain->blend_time = blendTime;
   QTECamRoot->set_active(true);
   QTECamCreater = creater;
+  QTECamTimeScale = -1;
   ride_on(creater);
   QTECam->field_of_view = fov;
   QTECamAnimator->play(camAnim);
@@ -81,6 +85,7 @@ void BattleCameraManager::DeactiveQTECam(float blendTime, std::uint64_t eventId)
   QTECamAnimator->set_float("Speed", 1);
   QTECamRoot->set_active(false);
   QTECamCreater.reset();
+  QTECamTimeScale = -1;
   CurEventId = 0;
 }
 
@@ -92,7 +97,7 @@ void BattleCameraManager::BattleCullDistancesLayer() const {
 
 void BattleCameraManager::describe(Class<BattleCameraManager>& c) {
   KEST_MEMBERS(c, Brain, Exector, QTEAmplitudeDecrease, QTENoiserAmplitude, EventId);
-  KEST_READ_ONLY(c, QTECamRoot, QTECamAnimator, QTECam, QTECamCreater, CurEventId);
+  KEST_READ_ONLY(c, QTECamRoot, QTECamAnimator, QTECam, QTECamCreater, QTECamTimeScale, CurEventId);
   KEST_OPERATIONS(c, BattleCullDistancesLayer);
 }
 

@@ -24,6 +24,7 @@ class BattleCameraManager : public BattleCameraBase {
   Handle<engine::Animator> QTECamAnimator;
   Handle<engine::VirtualCamera> QTECam;
   Handle<UnitController> QTECamCreater;
+  float QTECamTimeScale = -1;  // the followed unit's clock as the close-up last took it; -1 while none is open
   float QTENoiserAmplitude = 0;
   std::uint64_t CurEventId = 0;  // of the open close-up; 0 if there is none
   static inline std::uint64_t EventId = 0;
@@ -48,7 +49,7 @@ class BattleCameraManager : public BattleCameraBase {
 
  private:
   void set_running(bool running) const;
-  void ride_on(const UnitController& unit) const;
+  void ride_on(const UnitController& unit);
 
   float strongest_shake_ = 0;  // of this frame
 };

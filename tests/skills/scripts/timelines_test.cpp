@@ -645,6 +645,13 @@ KEST_CAST_CASES(
                {Held::NoCollision, 0, 0.3f},
                {Held::Dash, 0, 0.3f},
                {Held::Effect, 0.3f, 0.8f}}},
+    // A shot listed after a later one leaves with it, and so does the next if its own time has passed by then.
+    {.script = "TESTA_8",
+     .variant = "OutOfOrder",
+     .param = "{projectile={0,shot,0,1,1,0,0,0,0.5,shot,0,1,1,0,0,0,0.2,shot,0,1,1,0,0,0,0.3,shot,0,1,1,0,0,0}}",
+     .shots = {0.8f, 1.3f, 1.3f, 1.3f},
+     .phases = {1.3f, 1.5f, 1.5f},
+     .moved = forward(-4)},
     {.script = "TESTA_10",
      .param = "{castEffect=GLOW,collider=BOX,impact1=a,impact2=b,impact3=c,removeBuff=mark}",
      .arrange = mark_dummy_twice,

@@ -141,6 +141,28 @@ TEST_F(ScriptRules, SomeFollowATargetThatMovesAndOthersStrikeWhereItStood) {
   }
 }
 
+// Turns that change no aim, and so no hit. Facings are (right, up, forward) from the caster's start, towards the dummy.
+TEST_F(ScriptRules, SideStepsFaceTheTargetFromWhereTheyWillEndAndDashesTurnAbout) {
+  const struct {
+    const char *script, *param;
+    double time;
+    Vector3 facing;
+  } cases[] = {
+      // From the flank at (-1, 0, 1.7) towards the dummy at (0, 0, 1.2).
+      {"PG_Dao", "{spinAnim=spin,collider=BOX,impact=a}", 0.25, {0.894f, 0, -0.447f}},
+      // From the end of the step at (2, 0, 1), while the caster is still on its way there.
+      {"QM04", "{stepAnim=roll,collider=BOX,impact=a}", 0.25, {-0.995f, 0, 0.0995f}},
+      {"QM06", kSpinningShots, 0.45, {-0.995f, 0, 0.0995f}},
+      {"WSD05", kOneHit, 0.5, {0, 0, -1}},
+  };
+  for (const auto& [script, param, time, facing] : cases) {
+    start_cast(script, param);
+    const Quaternion start = Quaternion::look_rotation(enemy->position() - own->position());
+    run_seconds(time);
+    EXPECT_TRUE(near(start.inverse() * own->rotation().forward(), facing, 0.05f)) << script;
+  }
+}
+
 TEST_F(ScriptRules, FlankersGoRoundByTheLeft) {
   const std::pair<const char*, Vector3> cases[] = {{"WSD00", {1.7f, 0, 1}}, {"TESTA_3", {1.3f, 0, 1.15f}}};
   for (const auto& [script, flank] : cases) {
@@ -203,6 +225,8 @@ TEST_F(ScriptRules, AnInterruptionStopsSomeSlidesAndLetsOthersRunOut) {
       {"TESTA_6", kTwoHits, 0.3, true},
       {"SJG02", kTwoHits, 0.1, false},
       {"J017", kThreeHits, 0.16, false},
+      {"SJG00", kTwoHits, 0.75, true},
+      {"SJG05", kTwoHits, 0.55, false},
       {"AJ01", kOneHit, 0.3, true},
       {"AJ04", kTwoHits, 0.45, true},
       {"AJ05", "{collider=BOX,impact1=a,impact2=b}", 0.85, true},

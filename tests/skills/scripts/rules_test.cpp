@@ -163,6 +163,23 @@ TEST_F(ScriptRules, SideStepsFaceTheTargetFromWhereTheyWillEndAndDashesTurnAbout
   }
 }
 
+TEST_F(ScriptRules, SomeLetTheAIChooseEachSkillAgain) {
+  const struct {
+    const char *script, *param;
+    double time;  // after the cut-in, if there is one
+    bool resets;
+  } cases[] = {{"J003", kThreeHits, 0.1, true}, {"AR05", kFourHits, 0.7, true}, {"J001", kTwoHits, 0.1, false}};
+  for (const auto& [script, param, time, resets] : cases) {
+    end_fight();
+    add_skill("case", script, expand(param));
+    begin_fight({.x = 0.0f, .skills = {"case", "punch"}}, {.x = 1.2f});
+    skill_of(*own, "punch").isUsed = true;
+    cast(*own, "case");
+    run_seconds(time);
+    EXPECT_NE(skill_of(*own, "punch").isUsed, resets) << script;
+  }
+}
+
 TEST_F(ScriptRules, FlankersGoRoundByTheLeft) {
   const std::pair<const char*, Vector3> cases[] = {{"WSD00", {1.7f, 0, 1}}, {"TESTA_3", {1.3f, 0, 1.15f}}};
   for (const auto& [script, flank] : cases) {

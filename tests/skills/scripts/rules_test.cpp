@@ -3,6 +3,8 @@
 #include "battle/controllers/unit_animation_controller.h"
 #include "battle/controllers/unit_weapon_controller.h"
 #include "battle/controllers/weapon.h"
+#include "engine/animation/animator.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/material.h"
 #include "engine/render/renderer.h"
 #include "script_params.h"
@@ -160,6 +162,27 @@ TEST_F(ScriptRules, SideStepsFaceTheTargetFromWhereTheyWillEndAndDashesTurnAbout
     const Quaternion start = Quaternion::look_rotation(enemy->position() - own->position());
     run_seconds(time);
     EXPECT_TRUE(near(start.inverse() * own->rotation().forward(), facing, 0.05f)) << script;
+  }
+}
+
+TEST_F(ScriptRules, EachCloseUpPlaysItsOwnCameraClipAtItsOwnFieldOfView) {
+  const struct {
+    const char *script, *param;
+    double time;  // after the cut-in, if there is one
+    const char* clip;
+    float field_of_view;
+  } cases[] = {
+      {"TEST01", kCharged, 0.1, "katana_crucial_left00cam", 35},
+      {"TEST02", kCharged, 0.1, "katana_crucial_right00cam", 35},
+      {"TEST03", kChargedTwice, 0.1, "katana_crucial_left00cam", 35},
+      {"AR05", kFourHits, 1.8, "unarmed_thermal05cam", 55},
+  };
+  for (const auto& [script, param, time, clip, field_of_view] : cases) {
+    start_cast(script, param);
+    run_seconds(time);
+    const auto& camera = dynamic_cast<BattleCameraManager&>(*host->battle_camera_manager);
+    EXPECT_EQ(camera.QTECamAnimator->state(), clip) << script;
+    EXPECT_EQ(camera.QTECam->field_of_view, field_of_view) << script;
   }
 }
 

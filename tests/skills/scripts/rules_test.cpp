@@ -10,6 +10,7 @@
 #include "script_params.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/factory/create.h"
+#include "skills/model/parameters.h"
 #include "skills/states/states.h"
 #include "support/cast_test.h"
 
@@ -163,6 +164,27 @@ TEST_F(ScriptRules, SideStepsFaceTheTargetFromWhereTheyWillEndAndDashesTurnAbout
     run_seconds(time);
     EXPECT_TRUE(near(start.inverse() * own->rotation().forward(), facing, 0.05f)) << script;
   }
+}
+
+// The box reaches from the caster to 2 m ahead and 1 m to each side; the dummy's body is 0.5 m wide of its centre.
+TEST_F(ScriptRules, AChargedBlowIsAnnouncedInTheShapeOfItsBoxUntilItLands) {
+  start_cast("PG_Fu", "{hitTime=0.6,collider={0,1,1,2,2,2},impact=a}");
+  run_seconds(0.1);
+  const auto warned = [&](float right, float ahead, WarningZoneParameter kinds = {1, true, false}) {
+    return enemy->IsInEnemyWarningZone(own->position() + skill->castRotation * Vector3{right, 0, ahead}, &kinds);
+  };
+  EXPECT_TRUE(warned(0, 1.2f));
+  EXPECT_FALSE(warned(0, 3));
+  EXPECT_FALSE(warned(0, -1.2f));
+  EXPECT_FALSE(warned(1.8f, 1.2f));
+  EXPECT_FALSE(warned(0, 1.2f, {1, false, true})) << "a projectile's";
+  EXPECT_TRUE(warned(0, 1.2f, {0.55f, true, false}));
+  EXPECT_FALSE(warned(0, 1.2f, {0.45f, true, false}));
+  // It goes where the caster goes.
+  own->WarpPosition(own->position() + skill->castRotation * Vector3{0, 0, -4});
+  run_frames(1);
+  EXPECT_TRUE(warned(0, 1.2f));
+  EXPECT_FALSE(enemy->IsInEnemyWarningZone(enemy->position()));
 }
 
 TEST_F(ScriptRules, EachCloseUpPlaysItsOwnCameraClipAtItsOwnFieldOfView) {

@@ -18,6 +18,7 @@ void move_to_the_right_edge(CastTest& test) {
   test.own->WarpPosition(test.at(0, -10.8f));
   test.enemy->WarpPosition(test.at(1.2f, -10.8f));
 }
+void turn_dummy_away(CastTest& test) { test.enemy->node().look_at(2 * test.enemy->position() - test.own->position()); }
 void armour_dummy(CastTest& test) { test.enemy->SuperArmorLevel->Add(1, test.fight()); }
 void throw_dummy_up(CastTest& test) {
   test.add_rows("impact", R"({"toss": {"blow": [0, 1]}})");
@@ -437,6 +438,16 @@ KEST_CAST_CASES(
      .phases = {0.6f, 0.6f, 0.6f},
      .moved = forward(4.05f),
      .holds = {{Held::Flying, 0.3f, 0}}},
+    // The landing point lies on the side that the dummy faces.
+    {.script = "J005",
+     .variant = "AtABackTurned",
+     .param = kSmash,
+     .unwalkable = 0.6f,
+     .dummy_at = 5,
+     .arrange = turn_dummy_away,
+     .hits = {{0.1f, "a"}},
+     .phases = {0.6f, 0.6f, 0.6f},
+     .moved = forward(5.95f)},
     {.script = "J005",
      .variant = "WithoutLeapTime",
      .param = "{chargeTime=0.3,flyTime2=0.2,verticalV2=5,collider={0,0,0,1},impact=a}",

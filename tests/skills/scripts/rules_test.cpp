@@ -150,16 +150,19 @@ TEST_F(ScriptRules, SideStepsFaceTheTargetFromWhereTheyWillEndAndDashesTurnAbout
     const char *script, *param;
     double time;
     Vector3 facing;
+    float own_turning = 1;  // a factor on the caster's angular speed
   } cases[] = {
       // From the flank at (-1, 0, 1.7) towards the dummy at (0, 0, 1.2).
       {"PG_Dao", "{spinAnim=spin,collider=BOX,impact=a}", 0.25, {0.894f, 0, -0.447f}},
       // From the end of the step at (2, 0, 1), while the caster is still on its way there.
       {"QM04", "{stepAnim=roll,collider=BOX,impact=a}", 0.25, {-0.995f, 0, 0.0995f}},
       {"QM06", kSpinningShots, 0.45, {-0.995f, 0, 0.0995f}},
-      {"WSD05", kOneHit, 0.5, {0, 0, -1}},
+      // At its own speed, not the caster's.
+      {"WSD05", kOneHit, 0.5, {0, 0, -1}, 0.125f},
   };
-  for (const auto& [script, param, time, facing] : cases) {
+  for (const auto& [script, param, time, facing, own_turning] : cases) {
     start_cast(script, param);
+    own->angularSpeed->Multiply(own_turning, *host);
     const Quaternion start = Quaternion::look_rotation(enemy->position() - own->position());
     run_seconds(time);
     EXPECT_TRUE(near(start.inverse() * own->rotation().forward(), facing, 0.05f)) << script;

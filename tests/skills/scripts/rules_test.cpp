@@ -211,6 +211,22 @@ TEST_F(ScriptRules, EachCloseUpPlaysItsOwnCameraClipAtItsOwnFieldOfView) {
   }
 }
 
+// Cut short before it has a close-up of its own, it ends the one that is on. Once it has had one, it ends only that.
+TEST_F(ScriptRules, AnInterruptedCloseUpEndsAnotherOnlyIfItNeverHadOne) {
+  const struct {
+    double time;  // after the cut-in
+    bool ends_the_other;
+  } cases[] = {{0.1, true}, {1.3, false}};
+  for (const auto& [time, ends_the_other] : cases) {
+    start_cast("AR05", kFourHits);
+    auto& camera = dynamic_cast<BattleCameraManager&>(*host->battle_camera_manager);
+    run_seconds(0.6 + time);
+    camera.ActiveQTECam("katana_crucial_left00cam", 0.3f, *enemy, 55);
+    own->Idle();
+    EXPECT_EQ(camera.CurEventId == 0, ends_the_other) << time;
+  }
+}
+
 TEST_F(ScriptRules, SomeLetTheAIChooseEachSkillAgain) {
   const struct {
     const char *script, *param;

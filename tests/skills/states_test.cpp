@@ -1,7 +1,11 @@
 #include "skills/states/states.h"
 
+#include <algorithm>
+
+#include "base/scope_exit.h"
 #include "battle/controllers/unit_animation_controller.h"
 #include "battle/controllers/unit_collider_controller.h"
+#include "engine/animation/animation_clip.h"
 #include "engine/animation/animator.h"
 #include "skills/factory/create.h"
 #include "skills/stats/stats.h"
@@ -100,6 +104,23 @@ TEST_F(StatesTest, AWalkerSteersRoundEnemyProjectilesOnlyWhileItDodges) {
   own->isDodgeProjectile->Modify(true, *host);
   run_seconds(0.2);
   EXPECT_LT(own->position().z, at(0).z - 0.3f);
+}
+
+// At 2 frames a second a clip of 1.2 s plays 2 whole frames, and the server hears of the death after 1 s.
+TEST_F(StatesTest, TheDeathIsReportedOnceTheDieClipHasPlayedItsWholeFrames) {
+  begin_at(0, 1.2f);
+  engine::AnimationClip& die = require(enemy->animationController->GetAnimationClip("die"));
+  const ScopeExit restore([&die, length = die.length, rate = die.frame_rate] {
+    die.length = length;
+    die.frame_rate = rate;
+  });
+  die.length = 1.2f;
+  die.frame_rate = 2;
+  enemy->Die(own.get());
+  run_seconds(0.9);
+  EXPECT_EQ(std::ranges::count(reports, "enemy -1"), 0);
+  run_seconds(0.2);
+  EXPECT_EQ(std::ranges::count(reports, "enemy -1"), 1);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "engine/animation/animation_clip.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/describe.h"
 
 namespace kest::engine {
+
+double AnimationClip::whole_frames_length() const {
+  if (!(frame_rate > 0)) return length;
+  return std::nearbyint(length * frame_rate) / static_cast<double>(frame_rate);
+}
 
 std::shared_ptr<AnimationClip> AnimatorController::find_clip(std::string_view clip_name) const {
   const auto found =

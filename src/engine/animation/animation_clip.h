@@ -44,6 +44,9 @@ class AnimationClip final : public Asset {
   std::vector<AnimationEvent> events;
   std::vector<AnimationTrack> tracks;
   KEST_FIELDS(length, frame_rate, loop, events, tracks);
+
+  // The length rounded to whole frames (halves to even); the raw length without a frame rate.
+  double whole_frames_length() const;
 };
 
 struct AnimatorState {

@@ -1,7 +1,5 @@
 #include "host/tools/common_tool.h"
 
-#include <cmath>
-
 #include "base/describe.h"
 #include "core/kest_log.h"
 #include "engine/animation/animation_clip.h"
@@ -141,9 +139,7 @@ void CommonTool::AddEventCallback(Node& go, engine::PointerEventKind eventID, bu
 void CommonTool::ClearEventCallback(Node& go) { require(go.get<engine::EventTrigger>()).clear(); }
 
 double CommonTool::GetAnimationClipLength(const engine::AnimationClip* clip) {
-  if (!clip) return 0;
-  if (!(clip->frame_rate > 0)) return clip->length;
-  return std::nearbyint(clip->length * clip->frame_rate) / static_cast<double>(clip->frame_rate);
+  return clip ? clip->whole_frames_length() : 0;
 }
 
 void CommonTool::set_gray_mat(Node* go, bool gray, bool /*include_children*/, bool /*include_label*/) {

@@ -83,9 +83,11 @@ Routine Die::OnStart(Handle<State>) {
   unit->PlayAni("die");
   unit->colliderController->Invincible(true);
   unit->ResetMove(true);
+  // The server hears of the death once the clip has played its whole frames.
   const Clip clip = unit->animationController->GetAnimationClip("die");
+  const double length = clip ? clip->whole_frames_length() : 0;
   if (fights_in(*unit, Const::EINSTANCE::VIRTUAL)) co_return;
-  unit->fightManager->delay_nofity_server(clip ? truncate_to_int(clip->length * 1000) : 0, unit->obj->get_server_id());
+  unit->fightManager->delay_nofity_server(truncate_to_int(length * 1000), unit->obj->get_server_id());
 }
 
 void Die::describe(Class<Die>& c) { KEST_READ_ONLY(c, killer); }

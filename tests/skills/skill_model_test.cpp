@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/describe.h"
 #include "battle/controllers/unit_motion_controllers.h"
 #include "engine/time.h"
@@ -7,6 +9,7 @@
 #include "skills/model/skill_script.h"
 #include "skills/states/states.h"
 #include "skills/stats/skill_modifiers.h"
+#include "skills/zones/warning_zone.h"
 #include "support/cast_test.h"
 
 namespace kest::test {
@@ -214,6 +217,28 @@ TEST_F(SkillModelTest, TheCutInFreezesTheGameForHalfARealSecond) {
   EXPECT_TRUE(engine::Time::scale() == 1 && damages.empty());
   run_frames(3);
   EXPECT_EQ(damages.size(), 1u);
+}
+
+// A script may hand over a projectile's description too; a zone of a cast keeps none.
+TEST_F(SkillModelTest, AScriptRaisesZonesOfEitherShapeThatTheEarlyStopClears) {
+  begin_with_strike();
+  const auto running = cast(*own, "strike");
+  const auto& strike = kest::cast<SkillNeedCast>(*running);
+  const std::size_t before = strike.warningZones.size();
+  lua(R"(
+    for _, unit in ipairs(Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager.all_units) do
+      local skill = unit.skillRunning[1]
+      if skill then
+        local q, zero = Kest.Quaternion.identity, Kest.Vector3.zero
+        skill:CreateWarningZone(zero, q, zero, q, Kest.Vector3.one, unit, 0.5, false, nil)
+        skill:CreateWarningZone(zero, q, zero, q, 1.5, unit, 0.5)
+      end
+    end)");
+  ASSERT_EQ(strike.warningZones.size(), before + 2);
+  EXPECT_EQ(strike.warningZones.back()->colliderOriginRadius, 1.5f);
+  own->Idle();
+  run_frames(1);
+  EXPECT_TRUE(std::ranges::none_of(strike.warningZones, [](const auto& zone) { return bool(zone); }));
 }
 
 }  // namespace

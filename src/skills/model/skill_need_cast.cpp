@@ -9,6 +9,7 @@
 #include "engine/time.h"
 #include "skills/factory/create.h"
 #include "skills/model/fight_services.h"
+#include "skills/projectiles/projectile_data.h"
 #include "skills/states/states.h"
 #include "skills/zones/warning_zone.h"
 
@@ -95,7 +96,8 @@ void SkillNeedCast::abort_cast() {
 
 void SkillNeedCast::CreateWarningZone(Vector3 offset, Quaternion zoneCastRotation, Vector3 center,
                                       Quaternion colliderRotation, Vector3 size, UnitController& positionFollow,
-                                      float countDown, std::optional<bool> isProjectileWarningZone) {
+                                      float countDown, std::optional<bool> isProjectileWarningZone,
+                                      const std::shared_ptr<ProjectileData>& /*projectileData*/) {
   if (is_done()) return;
   warningZones.emplace_back(Create::WarningZoneFollowUnit(offset, zoneCastRotation, center, colliderRotation, size,
                                                           positionFollow, countDown, isProjectileWarningZone));
@@ -103,7 +105,8 @@ void SkillNeedCast::CreateWarningZone(Vector3 offset, Quaternion zoneCastRotatio
 
 void SkillNeedCast::CreateWarningZone(Vector3 offset, Quaternion zoneCastRotation, Vector3 center,
                                       Quaternion colliderRotation, float radius, UnitController& positionFollow,
-                                      float countDown, std::optional<bool> isProjectileWarningZone) {
+                                      float countDown, std::optional<bool> isProjectileWarningZone,
+                                      const std::shared_ptr<ProjectileData>& /*projectileData*/) {
   if (is_done()) return;
   warningZones.emplace_back(Create::WarningZoneFollowUnit(offset, zoneCastRotation, center, colliderRotation, radius,
                                                           positionFollow, countDown, isProjectileWarningZone));
@@ -147,13 +150,16 @@ void SkillNeedCast::describe(Class<SkillNeedCast>& c) {
   KEST_READ_ONLY(c, warningZones, preSwingSpeedRate, backSwingSpeedRate);
   KEST_OPERATIONS(c, SkillCastStart, EnterChanneling, EnterBackSwing, AllowedCombo, SkillCastFinish,
                   SkillTimeLineEarlyStop, OnSkillStateStop, OffHandTimeLineStart, OffHandTimeLineFinish, CheckDeactive);
+  using Data = const std::shared_ptr<ProjectileData>&;
   c.operation("UltraEffectStart", &SkillNeedCast::UltraEffectStart).defaults("");
   c.operation("CreateWarningZone",
-              overload<Vector3, Quaternion, Vector3, Quaternion, Vector3, UnitController&, float, Flag>(
-                  &SkillNeedCast::CreateWarningZone));
+              overload<Vector3, Quaternion, Vector3, Quaternion, Vector3, UnitController&, float, Flag, Data>(
+                  &SkillNeedCast::CreateWarningZone))
+      .defaults(nullptr, nullptr);
   c.operation("CreateWarningZone",
-              overload<Vector3, Quaternion, Vector3, Quaternion, float, UnitController&, float, Flag>(
-                  &SkillNeedCast::CreateWarningZone));
+              overload<Vector3, Quaternion, Vector3, Quaternion, float, UnitController&, float, Flag, Data>(
+                  &SkillNeedCast::CreateWarningZone))
+      .defaults(nullptr, nullptr);
 }
 
 }  // namespace kest

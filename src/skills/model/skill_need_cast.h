@@ -49,13 +49,16 @@ class SkillNeedCast : public SkillData {
   // Ends a cast that cannot go on: the caster goes to `Idle`, and the early stop runs.
   void abort_cast();
 
-  // A zone that follows `positionFollow` for `countDown` seconds, or until an early stop.
+  // A zone that follows `positionFollow` for `countDown` seconds, or until an early stop. A zone of a cast carries no
+  // projectile, so `projectileData` is taken and not kept.
   void CreateWarningZone(Vector3 offset, Quaternion zoneCastRotation, Vector3 center, Quaternion colliderRotation,
                          Vector3 size, UnitController& positionFollow, float countDown,
-                         std::optional<bool> isProjectileWarningZone = {});
+                         std::optional<bool> isProjectileWarningZone = {},
+                         const std::shared_ptr<ProjectileData>& projectileData = nullptr);
   void CreateWarningZone(Vector3 offset, Quaternion zoneCastRotation, Vector3 center, Quaternion colliderRotation,
                          float radius, UnitController& positionFollow, float countDown,
-                         std::optional<bool> isProjectileWarningZone = {});
+                         std::optional<bool> isProjectileWarningZone = {},
+                         const std::shared_ptr<ProjectileData>& projectileData = nullptr);
 
   // Strikes the pose and freezes the whole game for half a real second, then sets `ultraEffectFinish`. Always false.
   bool UltraEffectStart(std::string_view ultraPose = {});

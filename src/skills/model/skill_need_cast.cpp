@@ -32,9 +32,9 @@ void SkillNeedCast::SkillCastStart() {
   Creater->SetToSkillState(*this);
   if (is_done() || !Creater) return;
   Phrase = SkillCastPhrase::Preswing;
-  warningZones.clear();
-  if (isSuperArmor) Creater->SuperArmorLevel->Add(kFullSuperArmor, *this);
   Creater->skillCastSpeed->Multiply(preSwingSpeedRate->value, *this);
+  if (isSuperArmor) Creater->SuperArmorLevel->Add(kFullSuperArmor, *this);
+  warningZones.clear();
 }
 
 void SkillNeedCast::EnterChanneling() {

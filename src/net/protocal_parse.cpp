@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "base/format.h"
+#include "core/kest_log.h"
 #include "net/protocol/catalogue.h"
 
 namespace kest {
@@ -50,6 +51,17 @@ Value as_value(const ProtocalType& entry, std::shared_ptr<void> message) {
   return Ref{entry.type, address, std::move(message)};
 }
 
+// A script that leaves a text out sends it empty; the servers take that, but its author should hear of it.
+void warn_of_absent_texts(const TypeInfo& type, Arguments fields) {
+  const auto in_order = type.data_fields();
+  for (std::size_t i = 0; i < std::min(fields.size(), in_order.size()); ++i) {
+    if (!fields[i].is_nil() || !in_order[i]->is<std::string>()) continue;
+    KestLog::err_format("[ClientNet] (write_protocal_type) protocal: {0}.{1}, field: {2} value is NULL!",
+                        ProtocalParse::ProtocalNameSpace, type.name, in_order[i]->name);
+    KestLog::log_error("[TypeString] (Write) write string null");
+  }
+}
+
 // One function serves every struct: the operation carries the type where others carry a function pointer.
 Operation send_operation(const TypeInfo& type) {
   Operation send;
@@ -61,7 +73,9 @@ Operation send_operation(const TypeInfo& type) {
     if (fields.empty() && !sent.fields.empty()) {
       throw ArgumentError(format_text("expected {0} arguments, got none", sent.fields.size()));
     }
-    ProtocalConst::SEND(sent.construct(fields));
+    Value message = sent.construct(fields);
+    warn_of_absent_texts(sent, fields);
+    ProtocalConst::SEND(std::move(message));
     return Value();
   };
   return send;
@@ -105,7 +119,7 @@ void ProtocalParse::register_messages() {
   for (const ProtocalType& entry : all()) {
     if (entry.type->registered) continue;
     entry.describe();
-    entry.type->name_space = "KestProtocal";
+    entry.type->name_space = ProtocalNameSpace;
     detail::add_operation(entry.type->methods, "SEND", send_operation(*entry.type));
   }
 }

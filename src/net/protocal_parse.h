@@ -14,6 +14,9 @@ class Ar;
 
 class ProtocalParse {
  public:
+  // Where the message structs live, for the scripts and in log lines.
+  static constexpr std::string_view ProtocalNameSpace = "KestProtocal";
+
   struct ProtocalType {
     TypeInfo* type;
     std::optional<Protocal> id;  // a record has none

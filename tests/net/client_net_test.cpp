@@ -162,6 +162,17 @@ TEST_P(BothModes, AMessageIsSentAsItWasAtTheCallAndARecordNotAtAll) {
   EXPECT_THAT(error_of("Kest.ITEM.SEND(1, 2)"), HasSubstr("[ClientNet] (send_rpc) not support protocal: ITEM"));
 }
 
+TEST_F(NetClient, AScriptsMissingTextIsSentEmptyAndAMissingListNotAtAll) {
+  log_in();
+  lua("Kest.PT_CHANGE_PLAYER_NAME.SEND(nil)");
+  EXPECT_THAT(error_of("Kest.PT_JOIN.SEND(7, 1, nil)"), HasSubstr("device_data"));
+  settle();
+  EXPECT_EQ(server.received<PT_CHANGE_PLAYER_NAME>(Role::Game).at(0).name, "");
+  EXPECT_EQ(log.take_errors("protocal: KestProtocal.PT_CHANGE_PLAYER_NAME, field: name value is NULL!"), 1);
+  EXPECT_EQ(log.take_errors("[TypeString] (Write) write string null"), 1);
+  for (const auto& join : server.received<PT_JOIN>(Role::Game)) EXPECT_NE(join.mode, 1);
+}
+
 TEST_F(NetClient, ArchivesEndWithTheirMessage) {
   log_in();
   lua(R"(

@@ -5,6 +5,7 @@
 #include <asio/write.hpp>
 
 #include "base/format.h"
+#include "engine/console.h"
 #include "net/protocal_parse.h"
 
 namespace kest {
@@ -28,7 +29,8 @@ void Codec::StartReceive() {
 }
 
 void Codec::TrySend(SendPacket packet) {
-  if (!stream_.is_open()) return;
+  // The socket has failed, and the main thread has not heard of it yet.
+  if (!stream_.is_open()) return engine::Console::error("[RpcCodec](DirectSend) stream_ is null");
   sendQueue_.push_back(std::move(packet));
   write_next();
 }

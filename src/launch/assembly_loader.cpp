@@ -10,9 +10,17 @@ namespace kest {
 using engine::Component;
 using engine::Console;
 
+namespace {
+
+std::string full_name(const TypeInfo& type) {
+  return type.name_space.empty() ? type.name : type.name_space + "." + type.name;
+}
+
+}  // namespace
+
 const TypeInfo* AssemblyLoader::get_type(std::string_view type_name) {
   for (const TypeInfo* type : all_types()) {
-    if (type->name == type_name || type->name_space + "." + type->name == type_name) return type;
+    if (type->name == type_name || full_name(*type) == type_name) return type;
   }
   Console::error(format_text("[AssemblyLoader][add_component]not found valid  type {0}", type_name));
   return nullptr;
@@ -56,8 +64,8 @@ void AssemblyLoader::set_component_value(Component& component, std::string_view 
   const Value self = to_value(component);
   const TypeInfo& type = *require(self.get_if<Ref>()).type;
   if (const Field* field = type.find_field(field_name)) return field->set(self, value);
-  Console::error(
-      format_text("[AssemblyLoader][set_component_value]not found field info {0} for type {1}", field_name, type.name));
+  Console::error(format_text("[AssemblyLoader][set_component_value]not found field info {0} for type {1}", field_name,
+                             full_name(type)));
 }
 
 void AssemblyLoader::set_component_lst_value(Component& component, std::string_view field_name, ValueList value) {

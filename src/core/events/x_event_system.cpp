@@ -70,7 +70,7 @@ void XEventSystem::apply_pending() {
 }
 
 void XEventSystem::describe(Class<XEventSystem>& c) {
-  KEST_OPERATIONS(c, Clear);
+  KEST_OPERATIONS(c, Clear, on_out_pool);
   c.operation("Register",
               [](XEventSystem& bus, XEvent evt, AnyDelegate callback) { bus.Register(evt, XListener(callback)); });
   c.operation("Unregister",

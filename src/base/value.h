@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,14 @@ struct Ref {
   bool alive() const { return !life || life->alive; }
 };
 
+// A routine written in a script, which the engine resumes. Each step gives what the script waits for before its next
+// step, or nothing once it has ended.
+class ScriptRoutine {
+ public:
+  virtual ~ScriptRoutine() = default;
+  virtual std::optional<Value> resume() = 0;
+};
+
 // What a delegate calls: a method of an object, a C++ function, or a script function.
 class Callable {
  public:
@@ -46,6 +55,8 @@ class Callable {
   virtual const std::type_info* signature() const { return nullptr; }
   // A method whose object is gone; calling it does nothing.
   virtual bool expired() const { return false; }
+  // The function as the body of a routine; null where it cannot be one.
+  virtual std::unique_ptr<ScriptRoutine> as_routine() const { return nullptr; }
 };
 
 // A table that lives in the scripts.

@@ -95,10 +95,41 @@ Routine RoutineValue::take() {
 
 namespace kest {
 
+namespace {
+
+// A script's routine waits a frame when it yields nothing, game seconds when it yields a number, and for a routine
+// that it yields to end.
+Routine run_script_routine(std::unique_ptr<ScriptRoutine> body) {
+  while (const std::optional<Value> wait = body->resume()) {
+    if (wait->is_nil()) {
+      co_await next_frame();
+    } else if (is_number(*wait)) {
+      co_await seconds(wait->as<float>());
+    } else {
+      co_await Convert<Routine>::from(*wait);
+    }
+  }
+}
+
+std::unique_ptr<ScriptRoutine> script_routine(const Value& value) {
+  const auto* function = value.get_if<Value::Function>();
+  return function && *function ? (*function)->as_routine() : nullptr;
+}
+
+}  // namespace
+
 Value Convert<Routine>::to(Routine routine) {
   return to_value(std::make_shared<engine::RoutineValue>(std::move(routine)));
 }
-Routine Convert<Routine>::from(const Value& value) { return require(value.as<engine::RoutineValue*>()).take(); }
-Fit Convert<Routine>::fit(const Value& value) { return Convert<engine::RoutineValue>::fit(value); }
+
+Routine Convert<Routine>::from(const Value& value) {
+  if (std::unique_ptr<ScriptRoutine> body = script_routine(value)) return run_script_routine(std::move(body));
+  return require(value.as<engine::RoutineValue*>()).take();
+}
+
+Fit Convert<Routine>::fit(const Value& value) {
+  const auto* function = value.get_if<Value::Function>();
+  return function && *function ? Fit::Loose : Convert<engine::RoutineValue>::fit(value);
+}
 
 }  // namespace kest

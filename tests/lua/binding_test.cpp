@@ -200,6 +200,42 @@ TEST_F(LuaBinding, ScriptsStartRoutines) {
   EXPECT_THAT(error_of(environment, "host:start_routine(routine)"), HasSubstr("start_routine"));
 }
 
+TEST_F(LuaBinding, ScriptsWriteRoutinesOfTheirOwn) {
+  register_class<Host, engine::Behaviour>();
+  environment.globals().set("host", to_value(engine::Node::create("host").add<Host>()));
+  EXPECT_TRUE(runs(environment, R"(
+    steps = {}
+    local function step(name) steps[#steps + 1] = name end
+    host:start_routine(function()
+      step("started")
+      coroutine.yield()
+      step("a frame later")
+      coroutine.yield(0.1)
+      step("a tenth of a second later")
+      coroutine.yield(chest:open_slowly())
+      step("opened")
+    end)
+    broken = host:start_routine(function() coroutine.yield() error("torn") end)
+  )"));
+  const int opened = Chest::opened;
+  const auto steps = [&] { return environment.run("return table.concat(steps, ', ')").at(0).as<std::string>(); };
+  EXPECT_EQ(steps(), "started");
+  run_frames(1);
+  EXPECT_EQ(steps(), "started, a frame later");
+  run_frames(4);
+  EXPECT_EQ(steps(), "started, a frame later");
+  run_frames(1);
+  EXPECT_EQ(steps(), "started, a frame later, a tenth of a second later");
+  EXPECT_EQ(Chest::opened, opened);
+  run_frames(1);
+  EXPECT_EQ(Chest::opened, opened + 1);
+  EXPECT_EQ(steps(), "started, a frame later, a tenth of a second later, opened");
+  // The script's error is logged with where it happened, and ends that routine alone.
+  EXPECT_EQ(log.take_errors("torn"), 1);
+  EXPECT_EQ(log.count("stack traceback"), 1);
+  EXPECT_TRUE(runs(environment, "assert(not broken:running())"));
+}
+
 TEST_F(LuaBinding, ReferencesOutliveTheEnvironment) {
   const lua::Table globals = environment.globals();
   globals.set("close", to_value(Action([&] { environment.close(); })));

@@ -1,9 +1,11 @@
 #include "lua/runtime/script_values.h"
 
 #include <algorithm>
+#include <string>
 #include <tuple>
 
 #include "base/convert.h"
+#include "base/errors.h"
 #include "lua/runtime/values.h"
 
 namespace kest::lua {
@@ -43,6 +45,49 @@ ValueList ScriptFunction::call_for_results(Arguments arguments) const {
   });
   return results;
 }
+
+namespace {
+
+// What the coroutine yields first is what it waits for; it has ended when it returns.
+class LuaCoroutine final : public ScriptRoutine {
+ public:
+  explicit LuaCoroutine(const Reference& body) : thread_(make_thread(body)) {}
+
+  std::optional<Value> resume() override {
+    std::optional<Value> wait;
+    with_value(*thread_, [&](lua_State* caller) {
+      lua_State* coroutine = lua_tothread(caller, 1);
+      int results = 0;
+      const int status = lua_resume(coroutine, caller, 0, &results);
+      if (status == LUA_YIELD) {
+        wait = results > 0 ? read(coroutine, lua_absindex(coroutine, -results)) : Value();
+        lua_pop(coroutine, results);
+      } else if (status != LUA_OK) {
+        luaL_traceback(caller, coroutine, lua_tostring(coroutine, -1), 0);
+        throw ScriptError(std::string(text_at(caller, -1)));
+      }
+    });
+    return wait;
+  }
+
+ private:
+  static std::unique_ptr<Reference> make_thread(const Reference& body) {
+    std::unique_ptr<Reference> made;
+    with_value(body, [&](lua_State* caller) {
+      lua_State* coroutine = lua_newthread(caller);
+      lua_pushvalue(caller, 1);
+      lua_xmove(caller, coroutine, 1);
+      made = std::make_unique<Reference>(caller, -1);
+    });
+    return made;
+  }
+
+  std::unique_ptr<Reference> thread_;
+};
+
+}  // namespace
+
+std::unique_ptr<ScriptRoutine> ScriptFunction::as_routine() const { return std::make_unique<LuaCoroutine>(reference_); }
 
 bool ScriptFunction::same_as(const Callable& other) const {
   const auto* script = dynamic_cast<const ScriptFunction*>(&other);

@@ -13,6 +13,8 @@ class ScriptFunction final : public Callable {
   Value call(Arguments arguments) override;
   ValueList call_for_results(Arguments arguments) const;
   bool same_as(const Callable& other) const override;
+  // Runs the function as a Lua coroutine, one stretch between yields at each step.
+  std::unique_ptr<ScriptRoutine> as_routine() const override;
   const Reference& reference() const { return reference_; }
 
  private:

@@ -3,6 +3,7 @@
 #include "engine/time.h"
 #include "resources/loader_fixture.h"
 #include "resources/loading/game_object_cache_pool.h"
+#include "support/world_test.h"
 
 namespace kest {
 namespace {
@@ -112,6 +113,17 @@ TEST_F(TemplatePool, TheIdleShrinkTakesMoreTheLongerAKeyRests) {
     pool.update();
     EXPECT_EQ(pool.size(), left) << idle;
   }
+}
+
+using ScriptedTemplatePool = test::WorldTest;
+
+TEST_F(ScriptedTemplatePool, ScriptsWalkThePoolsByTheirCount) {
+  play(R"(
+    local loader, types = Kest.ResourceLoader.Instance, Kest.ResourcePoolType
+    check(types.__LENGTH == 7)
+    for type = 0, types.__LENGTH - 1 do loader:get_prefab_pools(type):clear_all_cache() end
+    check(not pcall(loader.get_prefab_pools, loader, types.__LENGTH), "the count is no pool")
+  )");
 }
 
 }  // namespace

@@ -52,6 +52,11 @@ TEST_F(ViewTest, AFloatingNumberShowsItsDigitsRisesAndEnds) {
     check(near(hud.go.position, 1, 1.5, 0))
     check(near(hud.go:find("numbers/a"):get(Kest.SpriteRenderer).color.a, 0.5))
     check(near(wait(function() hud:Update() return hud.Is_play_end end), 0.5))
+
+    -- Its instance went back to the pool, so taking the template anew shows the number at once.
+    local shown = hud.go
+    Kest.HudFont.Load_go_form_pool(hud)
+    check(hud.Is_load_go_succ and hud.go == shown and not hud.Is_play_end)
   )");
 }
 

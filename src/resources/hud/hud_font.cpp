@@ -15,42 +15,51 @@ using engine::Time;
 void HudFont::init(std::int32_t hudfontId, Vector3 position, std::int32_t num, const std::vector<float>& hudfontArea) {
   ran_heigh = checked_at(hudfontArea, 1);
   ran_width = hudfontArea.front();
-  Delect_model();
   _num = num;
   _ori_pos = position;
-  Is_load_out_time = false;
-  const auto row = setting::UIPanelData::pkg[hudfontId];
-  Is_load_go_succ = !row;
-  if (row) {
-    Global::StartCoroutine(load_go_async(row->Path, hudfontId));
+  hudfontID = hudfontId;
+  Load_go_form_pool(*this);
+}
+
+void HudFont::Load_go_form_pool(HudFont& hud) {
+  hud.Delect_model();
+  hud.Is_load_out_time = false;
+  hud.begin_load_time = Time::precise_now();
+  const auto row = setting::UIPanelData::pkg[hud.hudfontID];
+  hud.Is_load_go_succ = !row;
+  if (!row) return KestLog::err_format("[HudFont](init) no panel data {0}", hud.hudfontID);
+  auto ppr = std::make_shared<PooledPrefabResource>();
+  if (ResourceLoader::Instance()->load_prefab_from_pool_without_enumerator(row->Path, *ppr, ResourcePoolType::HUDFONT,
+                                                                           hud.hudfontID)) {
+    hud.do_load_model_succ(std::move(ppr));
   } else {
-    KestLog::err_format("[HudFont](init) no panel data {0}", hudfontId);
+    Global::StartCoroutine(load_go_async(share(hud), std::move(ppr)));
   }
 }
 
-Routine HudFont::load_go_async(std::string path, std::int32_t key) {
-  const std::uint32_t use = use_;
-  const double begin_load_time = Time::precise_now();
-  const auto loader = ResourceLoader::Instance();
-  const auto ppr = std::make_shared<PooledPrefabResource>();
-  if (!loader->load_prefab_from_pool_without_enumerator(path, *ppr, ResourcePoolType::HUDFONT, key)) {
-    co_await loader->load_prefab_from_pool(path, ppr, ResourcePoolType::HUDFONT, key);
+Routine HudFont::load_go_async(std::shared_ptr<HudFont> hud, std::shared_ptr<PooledPrefabResource> ppr) {
+  const std::uint32_t use = require(hud).use_;
+  require(ppr);
+  if (const auto row = setting::UIPanelData::pkg[hud->hudfontID]) {
+    co_await ResourceLoader::Instance()->load_prefab_from_pool(row->Path, ppr, ResourcePoolType::HUDFONT,
+                                                               hud->hudfontID);
   }
-
-  if (use == use_ && !is_leaving()) {
-    Is_load_go_succ = true;
-    Is_load_out_time = Time::precise_now() - begin_load_time > MAX_LOAD_TIME;
-    if (ppr->go_ && !Is_load_out_time) co_return do_load_model_succ(ppr);
+  if (use == hud->use_ && !hud->is_leaving()) {
+    hud->Is_load_go_succ = true;
+    hud->Is_load_out_time = Time::precise_now() - hud->begin_load_time > MAX_LOAD_TIME;
+    if (ppr->go_ && !hud->Is_load_out_time) co_return hud->do_load_model_succ(ppr);
   }
   ppr->recycle();
 }
 
 void HudFont::do_load_model_succ(std::shared_ptr<PooledPrefabResource> ppr) {
+  if (_ppr && _ppr != ppr) _ppr->recycle();
   _ppr = std::move(ppr);
-  _go = _ppr->go_;
+  _go = require(_ppr).go_;
   _animateText = _go->get<AnimateTextBehavior>();
   _ori_pos += {engine::Random::range(-ran_width, ran_width), ran_heigh, 0};
   SetNumber(_num, *_go, _animateText->sprites);
+  Is_load_go_succ = true;
   Is_play_end = false;
   AnimatorBegin();
 }
@@ -121,8 +130,8 @@ void HudFont::describe(Class<HudFont>& c) {
   c.constructor<>();
   KEST_MEMBERS(c, MAX_LOAD_TIME);
   KEST_GETTERS(c, go);
-  KEST_OPERATIONS(c, init, AnimatorBegin, AnimatorPlay, Update, SetNumber, SetAlpha, ani_proc_curve, Delect_model,
-                  Clear, on_out_pool);
+  KEST_OPERATIONS(c, init, Load_go_form_pool, load_go_async, do_load_model_succ, AnimatorBegin, AnimatorPlay, Update,
+                  SetNumber, SetAlpha, ani_proc_curve, Delect_model, Clear, on_out_pool);
 }
 
 }  // namespace kest

@@ -34,6 +34,13 @@ class HudFont final : public Root, public IReference {
   void init(std::int32_t hudfontId, Vector3 position, std::int32_t num, const std::vector<float>& hudfontArea);
   engine::Node* go() const { return _go.get(); }
 
+  // Drops what the number shows and takes its template anew: an idle instance at once, else by `load_go_async`.
+  static void Load_go_form_pool(HudFont& hud);
+  // A load that its number no longer waits for gives its instance back.
+  static Routine load_go_async(std::shared_ptr<HudFont> hud, std::shared_ptr<PooledPrefabResource> ppr);
+  // Shows the number in that instance, which replaces any other.
+  void do_load_model_succ(std::shared_ptr<PooledPrefabResource> ppr);
+
   void AnimatorBegin();
   void AnimatorPlay() const;
   void Update();
@@ -52,17 +59,16 @@ class HudFont final : public Root, public IReference {
   static void describe(Class<HudFont>& c);
 
  private:
-  Routine load_go_async(std::string path, std::int32_t key);
-  void do_load_model_succ(std::shared_ptr<PooledPrefabResource> ppr);
-
   std::int32_t _num = 0;
   Vector3 _ori_pos;
+  std::int32_t hudfontID = 0;
   float ran_width = 0;
   float ran_heigh = 0;
   std::shared_ptr<PooledPrefabResource> _ppr;
   Handle<engine::Node> _go;
   Handle<AnimateTextBehavior> _animateText;
   double _ori_time = 0;
+  double begin_load_time = 0;
   float _time = 0;
   std::uint32_t use_ = 0;  // tells a load that its number has been dropped
 };

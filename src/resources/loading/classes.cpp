@@ -1,5 +1,7 @@
 #include "resources/loading/classes.h"
 
+#include <string>
+
 #include "base/describe.h"
 #include "resources/loading/authored_data.h"
 #include "resources/loading/bundle_object_cache.h"
@@ -8,11 +10,21 @@
 #include "resources/resource_util.h"
 
 namespace kest {
+namespace {
+
+// Scripts also find the number of pools, under a last member whose name C++ reserves.
+const EnumInfo& pool_types_for_scripts() {
+  static const EnumInfo info(std::string(kest_enumerators(ResourcePoolType{})) + ", __LENGTH");
+  return info;
+}
+
+}  // namespace
 
 void register_loading_classes() {
   register_classes<void, eAssetType, ePoolStatus, ResourcePoolType, LoadSceneMode, FileItem, BundleObject,
                    BundleObjectCache, AssetObject, AssetObjectCache, AssetResource, PrefabResource,
                    GameObjectCachePool>();
+  type_of<ResourcePoolType>().enumeration = &pool_types_for_scripts();
   register_class<BundleItem, FileItem>();
   register_class<BundleManifest, engine::Asset>();
   register_classes<AssetObject, SceneAssetObject, ModelAssetObject>();

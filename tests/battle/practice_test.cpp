@@ -31,7 +31,11 @@ namespace {
 
 using namespace devserver;
 using namespace protocal;
+using testing::AllOf;
+using testing::AnyOf;
 using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr std::uint64_t kPlazaId = 200;
 
@@ -212,6 +216,30 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
   own().RenewUnitAttribute();  // fresh stats begin at the tier's speed
   EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
   EXPECT_EQ(lua("return Kest.RunningInstanceManager.Instance:GetInstance(51):get_layer_name()"), Value("Robot"));
+}
+
+// The host goes on reporting after the result, which the sample's texts must not cover.
+TEST_F(Practice, TheRobotsTextsLeaveWithItsResult) {
+  const std::string texts = R"(
+    local all = {}
+    for _, label in ipairs(Kest.Scene.find("UGUIRoot/Canvas/layer_1"):all_in_children(Kest.Text)) do
+      table.insert(all, label.text)
+    end
+    return table.concat(all, "|"))";
+  begin("robot");
+  run_seconds(0.5);  // the curtain opens
+  push(body_of(ST_ROBOT_TRAINING_DROP{.list = {{.pos = 1, .cnt = 3}}}));
+  tap(sky(), 5);
+  run_seconds(0.1);
+  EXPECT_THAT(lua(texts).to_string(), AllOf(HasSubstr("of this tier"), HasSubstr("Boxes: 3"), HasSubstr("Box x3")));
+  lua("UIManager.instance:refresh_robot_speed({ is_show = true, desc = 'speed', progress = -0.01 })");
+  EXPECT_THAT(lua(texts).to_string(), HasSubstr("speed  (0% of this tier)"));
+
+  lua("FightSystem.instance:finish('Training over')");
+  tap(sky(), 5);
+  push(body_of(ST_ROBOT_TRAINING_DROP{.list = {{.pos = 1, .cnt = 2}}}));
+  run_seconds(1);
+  EXPECT_THAT(lua(texts).to_string(), Not(AnyOf(HasSubstr("tier"), HasSubstr("Box"), HasSubstr("Warming"))));
 }
 
 TEST_F(Practice, ATapOnABoxSendsOnePick) {

@@ -110,23 +110,32 @@ function UIManager:set_newbie_tip(kind, point)
   self:open_ui(Kest.UIPanelData.UI_PANEL.GuideUI, { kind = kind, point = point })
 end
 
--- Robot training.
+-- Robot training. Its host goes on reporting until the player leaves the arena, so once the result is shown the
+-- reports would cover it: they are dropped.
+
+local function is_training()
+  return FightSystem.instance.kind ~= nil
+end
 
 function UIManager:refresh_robot_desc(click_row)
+  if not is_training() then return end
   notices.pin("robot desc", click_row.desc, notices.at(0.5, 0.13))
 end
 
+-- A tier's share dips below nought for the frame in which the taps fall back to the tier below.
 function UIManager:refresh_robot_speed(chunk)
-  if not chunk.is_show then return notices.unpin("robot speed") end
-  local text = ("%s  (%.0f%% of this tier)"):format(chunk.desc, chunk.progress * 100)
+  if not chunk.is_show or not is_training() then return notices.unpin("robot speed") end
+  local text = ("%s  (%.0f%% of this tier)"):format(chunk.desc, math.max(chunk.progress, 0) * 100)
   notices.pin("robot speed", text, notices.at(0.5, 0.085))
 end
 
 function UIManager:set_train_data_state(desc)
+  if not is_training() then return end
   notices.pin("training", desc, notices.at(0.5, 0.04))
 end
 
 function UIManager:add_robot_boxs(drops)
+  if not is_training() then return end
   for _, drop in ipairs(drops) do
     notices.pin("box " .. drop.pos, "Box x" .. drop.cnt, notices.at(0.1 + 0.1 * (drop.pos % 9), 0.3))
   end
@@ -137,6 +146,7 @@ function UIManager:clear_robot_box(pos)
 end
 
 function UIManager:set_robot_box_btn_state(count)
+  if not is_training() then return end
   notices.pin("boxes", "Boxes: " .. count, notices.at(0.9, 0.1))
 end
 

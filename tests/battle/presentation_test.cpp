@@ -18,6 +18,7 @@
 #include "engine/camera/camera_brain.h"
 #include "engine/camera/target_group.h"
 #include "engine/platform/application.h"
+#include "engine/platform/screen.h"
 #include "engine/render/renderer.h"
 #include "engine/scene.h"
 #include "engine/time.h"
@@ -204,6 +205,17 @@ TEST_F(OverheadBarsTest, TheBarsFollowTheirFightersAndTheirAmounts) {
   const Vector3 head = host->output_camera()->world_to_screen(own->position() + Vector3{0, 2.2f, 0});
   EXPECT_TRUE(near(own_health.node().position(), {head.x, head.y, 0}, 1));
   EXPECT_TRUE(near(bar_of<OverloadValueBar>(*own).node().position(), {head.x, head.y - 33.3f, 0}, 1));
+
+  // Behind the camera, where the projection would show the bar mirrored.
+  const engine::Node& camera = host->output_camera()->node();
+  own->WarpPosition(camera.position() - camera.forward() * 3 - Vector3{0, 2.2f, 0});
+  run_frames(1);
+  ASSERT_LT(host->output_camera()->world_to_screen(own->position() + Vector3{0, 2.2f, 0}).z, 0);
+  for (const UnitInterfaceElement* bar : {static_cast<const UnitInterfaceElement*>(&own_health),
+                                          static_cast<const UnitInterfaceElement*>(&bar_of<OverloadValueBar>(*own))}) {
+    const Vector3 at = bar->node().position();
+    EXPECT_TRUE(at.x < 0 || at.y < 0 || at.x > engine::Screen::width() || at.y > engine::Screen::height()) << at.x;
+  }
 
   enemy->SetHealth(0);
   EXPECT_FALSE(enemy_health.is_live());

@@ -28,9 +28,13 @@ void UnitInterfaceElement::stop_listening() {
   }
 }
 
+// A point behind the camera has no place on the screen: its projection lands mirrored, often in view, so the element
+// waits off the screen instead.
 void UnitInterfaceElement::place_at(Vector3 world_point, Vector2 screen_offset) const {
+  constexpr Vector3 kOffScreen{-1e5f, -1e5f, 0};
   if (!cam) return;
   const Vector3 on_screen = cam->world_to_screen(world_point);
+  if (on_screen.z < 0) return SetPosition(kOffScreen);
   SetPosition({on_screen.x + screen_offset.x, on_screen.y + screen_offset.y, 0});
 }
 

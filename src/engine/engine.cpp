@@ -1,6 +1,7 @@
 #include "engine/engine.h"
 
 #include "engine/console.h"
+#include "engine/platform/java_bridge.h"
 #include "engine/random.h"
 #include "engine/routine_runner.h"
 #include "engine/scene.h"
@@ -64,7 +65,11 @@ void Engine::run_frame(double real_seconds) {
 }
 
 void Engine::set_paused(bool paused) {
-  if (std::exchange(paused_, paused) != paused) scene_->notify_pause(paused);
+  if (std::exchange(paused_, paused) == paused) return;
+  scene_->notify_pause(paused);
+  if (auto* java = static_cast<JavaBridge*>(find_service(typeid(JavaBridge))); java && !paused) {
+    guarded([&] { java->resumed(); });
+  }
 }
 
 Service* Engine::find_service(const std::type_info& type) const {

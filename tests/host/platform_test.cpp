@@ -54,6 +54,15 @@ TEST_F(Platform, LoginWaitsForTheSdkAndAnswersArriveWholeButUnlogged) {
   EXPECT_EQ(log.count("secret") + log.count("token"), 0);
 }
 
+TEST_F(Platform, ComingBackToTheFrontIsTheDevicesResume) {
+  for (const bool paused : {true, true, false, false}) {
+    engine::Engine::current().set_paused(paused);
+    run_frames(2);
+  }
+  EXPECT_EQ(log.count("Receive===>onResume"), 1);
+  EXPECT_EQ(log.count("(update_ping_reply_time)onResume"), 1);
+}
+
 TEST_F(Platform, HearsOfEachLanguageSwitch) {
   Texts codes;
   answers()["switchLan"] = [&](Arguments code) { return codes.emplace_back(code[0].to_string()); };

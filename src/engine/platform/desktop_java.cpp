@@ -54,6 +54,8 @@ Value device_info(Arguments) {
 
 }  // namespace
 
+void DesktopJava::resumed() { reply("onResume"); }
+
 DesktopJava::DesktopJava() : any_object_(std::make_shared<AnsweringObject>(answers_)) {
   answers() = {
       {"onLoginInit", [](Arguments) { return reply("initCallback"); }},

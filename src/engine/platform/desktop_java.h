@@ -1,5 +1,6 @@
 // The Java side where there is no phone. It answers as a device with the publisher's SDK would: initialisation, login,
-// logout and payment succeed, and their results reach `Receive` on the node "MessageHandler" in the next frame.
+// logout and payment succeed, and their results reach `Receive` on the node "MessageHandler" in the next frame, as
+// does "onResume" when the application comes back to the front.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,7 @@ class DesktopJava final : public JavaRuntime {
   std::shared_ptr<JavaObject> current_activity() override { return any_object_; }
   std::shared_ptr<JavaObject> find_class(std::string_view) override { return any_object_; }
   std::shared_ptr<JavaObject> create(std::string_view, Arguments) override { return any_object_; }
+  void resumed() override;
 
  private:
   std::shared_ptr<Answers> answers_ = std::make_shared<Answers>();

@@ -13,6 +13,10 @@ void JavaBridge::send_message(std::string node_name, std::string operation, std:
   waiting_.push_back({std::move(node_name), std::move(operation), std::move(text)});
 }
 
+void JavaBridge::resumed() const {
+  if (runtime) runtime->resumed();
+}
+
 void JavaBridge::begin_frame() {
   std::vector<Message> due;
   {

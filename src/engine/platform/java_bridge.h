@@ -31,6 +31,8 @@ class JavaRuntime {
   virtual std::shared_ptr<JavaObject> current_activity() = 0;
   virtual std::shared_ptr<JavaObject> find_class(std::string_view class_name) = 0;
   virtual std::shared_ptr<JavaObject> create(std::string_view class_name, Arguments arguments) = 0;
+  // The application has come to the front again. A phone's own Java side tells the game of that.
+  virtual void resumed() {}
 };
 
 class JavaBridge final : public Service {
@@ -44,6 +46,8 @@ class JavaBridge final : public Service {
   // with the text.
   void send_message(std::string node_name, std::string operation, std::string text);
   void begin_frame() override;
+  // The application has come to the front again.
+  void resumed() const;
 
  private:
   struct Message {

@@ -153,6 +153,19 @@ TEST_F(WindowTest, TheOpenConsoleKeepsClicksFromTheGame) {
   EXPECT_THAT(game->output(), testing::Not(HasSubstr("sign-in: ")));
 }
 
+// Without a window manager, focus moves only when it is given.
+TEST_F(WindowTest, LosingAndRegainingTheFocusIsThePauseAndTheResume) {
+  start_client();
+  ASSERT_TRUE(shows(kNightSky, 1));
+  const std::string root(trim(Desktop::act({"search", "--maxdepth", "0", "--name", ""})));
+  Desktop::act_on_window({"windowfocus"});
+  Desktop::act({"windowfocus", root});
+  EXPECT_THAT(game->output(), testing::Not(HasSubstr("onResume")));
+  Desktop::act_on_window({"windowfocus"});
+  EXPECT_TRUE(game->wait_for_output("Receive===>onResume"));
+  quit();
+}
+
 TEST_F(WindowTest, WithoutSoundItWarnsOnceAndStillTakesItsScreenshot) {
   setenv("SDL_AUDIODRIVER", "absent", 1);
   Program client("kest", {"--data", folder / "data", "--frames", "3", "--screenshot", folder / "last.png"});

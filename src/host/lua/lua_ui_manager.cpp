@@ -38,9 +38,9 @@ void LuaUIManager::open_ui(int panel_id, const Value& state) {
 
 void LuaUIManager::end_transition(bool isFrameGC) {
   const double now = engine::Time::precise_real_now();
-  if (now - last_gc_time_ > kCollectionPause) {
+  if (now - _last_gc_time > kCollectionPause) {
     if (isFrameGC) ResourceLoader::Instance()->next_frame_gc();
-    last_gc_time_ = now;
+    _last_gc_time = now;
   }
   call("end_transition");
 }

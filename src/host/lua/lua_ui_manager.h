@@ -59,7 +59,7 @@ class LuaUIManager : public TCoreSystem<LuaUIManager> {
   }
   static lua::Function script_function(std::string_view name);
 
-  double last_gc_time_ = 0;  // real seconds
+  double _last_gc_time = 0;  // real seconds
 };
 
 }  // namespace kest

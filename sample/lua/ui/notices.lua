@@ -9,6 +9,7 @@ local Vector3, Color = Kest.Vector3, Kest.Color
 local notices = {}
 
 local pinned = {} -- key -> node
+local grouped = {} -- group -> { node -> true }, for the floating texts that name a group
 
 local function new_label(text, point, color, size)
   local node = Kest.Node.create("Notice", layers.node(layers.NOTICES))
@@ -28,16 +29,33 @@ function notices.at(across, up)
   return Vector3(Kest.Screen.width * across, Kest.Screen.height * up, 0)
 end
 
--- `style` may give color, size, seconds, and rise (canvas units a second).
+-- `style` may give color, size, seconds, rise (canvas units a second), and a group that `notices.drop` ends at once.
 function notices.float(text, point, style)
   style = style or {}
   local color, seconds = style.color or Color.white, style.seconds or 1
   local node, label = new_label(text, point, color, style.size or 28)
   local start, path = node.local_position, Vector3.up * ((style.rise or 40) * seconds)
+  local group = style.group and grouped[style.group] or {}
+  if style.group then grouped[style.group] = group end
+  table.insert(group, node)
   tween.start(seconds, function(factor)
+    if not Kest.is_alive(node) then return end
     node.local_position = start + path * factor
     label.color = Color(color.r, color.g, color.b, color.a * (1 - factor ^ 4))
-  end, function() node:destroy() end)
+  end, function()
+    for place, member in ipairs(group) do
+      if member == node then table.remove(group, place) break end
+    end
+    if Kest.is_alive(node) then node:destroy() end
+  end)
+end
+
+function notices.drop(group_name)
+  local group = grouped[group_name] or {}
+  grouped[group_name] = nil
+  for _, node in ipairs(group) do
+    if Kest.is_alive(node) then node:destroy() end
+  end
 end
 
 function notices.unpin(key)

@@ -56,6 +56,7 @@ end
 function UIManager:close_all()
   while #self.stack > 0 do self:close_ui(self.stack[#self.stack].id) end
   notices.unpin_all()
+  notices.drop("fighters")
 end
 
 -- A panel that is still loading hears of it once it is open.
@@ -97,6 +98,7 @@ function UIManager:show_hud_font(chunk)
     size = math.max(24, chunk.font_size / 2),
     rise = given(chunk.move_speed / 2),
     seconds = given(chunk.fade_time + chunk.fade_speed),
+    group = "fighters",
   })
 end
 

@@ -35,11 +35,25 @@ void Engine::clear_scene() {
     scene_->destroy_all();
     routines_->release_ended();
   });
-  while (!kept_.empty()) std::exchange(kept_, {});
+  while (!kept_.empty() || !ending_.empty()) let_go_of_kept();
 }
 
 void Engine::keep_until_frame_end(std::shared_ptr<const void> memory) {
   if (current_engine) current_engine->kept_.push_back(std::move(memory));
+}
+
+void Engine::end_life_at_frame_end(std::shared_ptr<Object> object) {
+  if (current_engine) {
+    current_engine->ending_.push_back(std::move(object));
+  } else {
+    object->end_life();
+  }
+}
+
+// Lives end before memory goes, so that no destructor finds a handle that still reads full.
+void Engine::let_go_of_kept() {
+  for (const auto& object : std::exchange(ending_, {})) object->end_life();
+  std::exchange(kept_, {});
 }
 
 Engine& Engine::current() {
@@ -61,7 +75,7 @@ void Engine::run_frame(double real_seconds) {
   frame_is_ending_ = true;
   routines_->step_end_of_frame();
   scene_->destroy_due();
-  std::exchange(kept_, {});
+  let_go_of_kept();
 }
 
 void Engine::set_paused(bool paused) {

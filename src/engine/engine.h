@@ -40,6 +40,10 @@ class Engine {
   void clear_scene();
   // For an owner that lets go of something which callers further up the stack may still be using.
   static void keep_until_frame_end(std::shared_ptr<const void> memory);
+  // For an owner that destroys an object which callers further up the stack may still be using: its handles read
+  // empty once the frame is over, whoever still shares its memory. Else a script's reference would keep it alive
+  // until the collector came by, and when that is no seed or clock decides.
+  static void end_life_at_frame_end(std::shared_ptr<Object> object);
 
   Scene& scene() { return *scene_; }
   RoutineRunner& routines() { return *routines_; }
@@ -59,11 +63,13 @@ class Engine {
 
   Service* find_service(const std::type_info& type) const;
   Service& add_service(const std::type_info& type, std::shared_ptr<Service> service);
+  void let_go_of_kept();
 
   std::unique_ptr<RoutineRunner> routines_;
   std::unique_ptr<Scene> scene_;
   std::vector<ServiceEntry> services_;
   std::vector<std::shared_ptr<const void>> kept_;
+  std::vector<std::shared_ptr<Object>> ending_;
   bool frame_is_ending_ = true;
   bool paused_ = false;
 };

@@ -147,6 +147,19 @@ TEST_F(FightManagerTest, ASecondFightOnThePooledModelsBeginsAfreshAndLeavesNothi
   EXPECT_EQ(EventMng::listener_count(), listeners);
 }
 
+// A script keeps a destroyed fight in memory for as long as it holds it, but not alive: when the handles to it read
+// empty is not for the collector to decide.
+TEST_F(FightManagerTest, ADestroyedFightEndsWithItsFrameThoughAScriptStillHoldsIt) {
+  begin_fight(kBlue, kRed);
+  lua("fight = Kest.RunningInstanceManager.Instance:GetInstance(1000).fight_manager");
+  const Handle<FightManager> manager = fight();
+  lua("Kest.RunningInstanceManager.Instance:DestroyInstance(1000)");
+  EXPECT_TRUE(manager);  // for the callers further up the stack
+  run_frames(1);
+  EXPECT_FALSE(manager);
+  EXPECT_FALSE(lua("return pcall(function() return fight.fightState end)").as<bool>());
+}
+
 TEST_F(FightManagerTest, TheSampleCallsADuelOffIfOneSideHasLeftBeforeTheDeath) {
   lua("FightSystem.instance:begin((require 'fight/kinds/standard'))");
   begin_fight(kBlue, kRed);

@@ -13,6 +13,7 @@
 #include "core/objects/obj_manager.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
+#include "engine/engine.h"
 #include "engine/navigation/nav_mesh_data.h"
 #include "engine/navigation/navigation.h"
 #include "engine/platform/application.h"
@@ -146,6 +147,7 @@ void BattleRunningInstanceBase::OnDestroy() {
   fight_manager->FightEnd();
   remove_nav_mesh();
   fight_manager->OnRelease();
+  engine::Engine::end_life_at_frame_end(fight_manager);
   RunningInstanceBase::OnDestroy();
   SetFightFPS(kNormalFps);
 }

@@ -17,6 +17,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/time.h"
+#include "host/lua/lua_env_manager.h"
 #include "resources/effects/sfx_effect_manager.h"
 #include "skills/states/states.h"
 #include "soak/random_fight.h"
@@ -103,7 +104,9 @@ class Soak : public Object {
     if (is_failure(level)) errors_.push_back(std::move(message));
   }
 
+  // What the scripts no longer reach is not left behind, however late their collector would have come by.
   std::vector<std::string> remains_of(const RandomFight& fight) const {
+    require(LuaEnvManager::luaenv()).collect_garbage();
     std::vector<std::string> remains = fight.survivors();
     for (const auto& [what, amount] : take_census()) {
       const double before = before_.contains(what) ? before_.at(what) : 0;

@@ -1,5 +1,6 @@
 #include "updater/vantor_app.h"
 
+#include "base/describe.h"
 #include "base/format.h"
 #include "engine/console.h"
 #include "launch/init_conf.h"
@@ -145,5 +146,7 @@ Routine VantorApp::continue_later() {
   co_await seconds(2);
   if (mgr) mgr->continue_update();
 }
+
+void VantorApp::describe(Class<VantorApp>& c) { KEST_GETTERS(c, updateMsg); }
 
 }  // namespace kest

@@ -22,6 +22,7 @@ class VantorApp : public engine::Behaviour, public IUpdateAdapter, public Vantor
   KEST_FIELDS(MAX_TRY_COUNT, testNetWork);
 
   void Setup(UpdateObserver& new_observer);
+  // The last final message of a check.
   const std::string& updateMsg() const { return _updateMsg; }
 
   EUpdateType updateType() const override { return updateData.updateType; }
@@ -45,6 +46,8 @@ class VantorApp : public engine::Behaviour, public IUpdateAdapter, public Vantor
                             bool isDownloading) override;
   void OnUpdateMessageBoxInfo(const std::string& msg, Vantor::MessageBoxType type, bool isError,
                               std::int32_t errorCode) override;
+
+  static void describe(Class<VantorApp>& c);
 
  protected:
   void on_update() override;

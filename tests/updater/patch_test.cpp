@@ -22,6 +22,7 @@
 #include "support/client_test.h"
 #include "support/packed_content.h"
 #include "support/program.h"
+#include "updater/launch_text.h"
 
 namespace kest {
 namespace {
@@ -269,6 +270,8 @@ TEST_F(Patch, TheOverrideFilesStandInForBothDocuments) {
   EXPECT_FALSE(was_requested("program.json") || was_requested("filelist.json"));
   EXPECT_FALSE(exists(root / "filelist.json"));
   EXPECT_EQ(InitConf::LoginServerHot, "127.0.0.1:9");
+  EXPECT_EQ(lua("return Kest.Scene.find('Vantor'):get(Kest.VantorApp).updateMsg").as<std::string>(),
+            LaunchText::inst().updata_succ_);
   lua("Kest.HttpDLoader.Instance:HttpDowdloader(function(ok, text) fetched = ok and text end)");
   EXPECT_THAT(lua("return fetched").as<std::string>(), HasSubstr("127.0.0.1:9"));
 }

@@ -126,11 +126,13 @@ TEST_F(Practice, TheTutorialRunsToItsFinish) {
 TEST_F(Practice, AClosedTutorialRunsNoneOfItsPendingSteps) {
   begin("tutorial");
   const auto flow = std::static_pointer_cast<BattleNewbieFlow>(fight().flow);
+  lua(R"(local flow = Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager.flow
+         flow:on_enter_newbie_state(Kest.BattleNewbieFlow.ENewbieFlowState.Light))");
   flow->on_click_tip();
   flow->on_click_tip();
   lua("FightSystem.instance:leave(); Kest.EventMng.dispatch(Kest.OnCommonFadeInFinish)");
   run_seconds(7);
-  EXPECT_EQ(flow->current_state(), BattleNewbieFlow::ENewbieFlowState::Ready);
+  EXPECT_EQ(flow->current_state(), BattleNewbieFlow::ENewbieFlowState::Light);
 }
 
 TEST_F(Practice, TheTutorialsBufferHoldsTwoUnits) {
@@ -166,6 +168,16 @@ TEST_F(Practice, ThePreviewResetsAfterEachCastAndReportsNothing) {
   EXPECT_EQ(log.count("result: Preview over"), 1);
   EXPECT_TRUE(sent<PT_INST_START>().empty());
   EXPECT_TRUE(sent<PT_INST_CTRL_PROP_INT>().empty());
+
+  // The scripts may hold the loop, and start it again.
+  const std::string the_flow = "Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager.flow";
+  lua(the_flow + ":on_enter_preview_state(Kest.BattlePreviewFlow.EPreviewFlowState.Wait)");
+  run_seconds(2);
+  EXPECT_EQ(flow.current_state(), Wait);
+  lua(the_flow + ":restart()");
+  EXPECT_EQ(flow.current_state(), Restart);
+  run_seconds(1.1);
+  EXPECT_EQ(flow.current_state(), Running);
 }
 
 TEST_F(Practice, APreviewWithoutItsRowGoesOnAndItsUnitsInheritProperties) {
@@ -258,6 +270,8 @@ TEST_F(Practice, ATapOnABoxSendsOnePick) {
   const auto picks = sent<PT_ROBOT_TRAINING_DROP_PICK>();
   ASSERT_EQ(picks.size(), 1u);
   EXPECT_EQ(picks.front().pos, 1u);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):send_pick_drop_request()");  // the scripts' own button
+  EXPECT_EQ(sent<PT_ROBOT_TRAINING_DROP_PICK>().size(), 2u);
 
   push(body_of(ST_ROBOT_TRAINING_DROP_PICK{.pos = 2}));
   EXPECT_TRUE(box);
@@ -287,7 +301,10 @@ TEST_F(Practice, AChangeOfPositionDuringALoadLeavesOnlyTheNewFighters) {
   EXPECT_THAT(positions, ElementsAre(4, 4));
   EXPECT_EQ(fight().all_units.size(), 2u);
 
-  robots().leave_battle(4);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):leave_battle(3)");  // not the position shown
+  EXPECT_EQ(fight().playerFighters.size(), 1u);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):leave_battle(4)");
+  EXPECT_TRUE(fight().playerFighters.empty());
   push(raw_body(Protocal::ST_ROBOT_TRAINING_UNIT, as_robot(own_fighter(), 3)));
   push(raw_body(Protocal::ST_ROBOT_TRAINING_UNIT, as_robot(own_fighter(), 4)));
   run_seconds(1);

@@ -206,12 +206,19 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
   EXPECT_EQ(robots().chunk.desc, "训练速度 +100%");
 
   // In real time, from the cap of 20: 4 s in the top tier, 4.7 s in the second and 5 s in the first.
+  lua(R"(hidden = 0
+         local show = UIManager.refresh_robot_speed
+         function UIManager.refresh_robot_speed(self, chunk)
+           if not chunk.is_show and chunk.desc == "" then hidden = hidden + 1 end
+           return show(self, chunk)
+         end)");
   engine::Time::set_scale(0.1f);
   for (const auto& [seconds, speed] : {std::pair(3.8, 2.0f), {0.4, 1.5f}, {5.0, 1.25f}, {7.0, 1.0f}}) {
     run_seconds(seconds);
     EXPECT_FLOAT_EQ(own().timeScale->value, speed);
   }
   EXPECT_FALSE(robots().chunk.is_show);
+  EXPECT_EQ(lua("return hidden").as<int>(), 1);  // once hidden, the gauge is left alone
   std::vector<float> speeds;
   for (const auto& report : sent<PT_ROBOT_TRAINING_ACCEL>()) speeds.push_back(report.speed);
   EXPECT_THAT(speeds, ElementsAre(0.5f, 0.25f, 0));

@@ -234,6 +234,9 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
 
   own().RenewUnitAttribute();  // fresh stats begin at the tier's speed
   EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
+  own().timeScale->Add(0.2f, fight());  // a speed from elsewhere, which the host's own share absorbs
+  run_frames(1);
+  EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
   EXPECT_EQ(lua("return Kest.RunningInstanceManager.Instance:GetInstance(51):get_layer_name()"), Value("Robot"));
 }
 

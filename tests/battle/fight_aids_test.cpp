@@ -134,6 +134,7 @@ TEST_F(FightAids, TheLogWritesItsReportAndKeepsTheFileBefore) {
   EXPECT_FALSE(std::filesystem::exists(file));
 
   lua(R"(
+    Kest.ObjUtils.is_show_damage_log_ = true
     local log = Kest.FightSystem.Instance:get_logger()
     local fight = Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager
     log:add_unit(1, fight.own_side)
@@ -146,7 +147,17 @@ TEST_F(FightAids, TheLogWritesItsReportAndKeepsTheFileBefore) {
     log:record_skill(2, 61.25, "hook", "Hook", false, 1, 0, "", 0, "")
     log:record_skill(2, 61.75, "hook", "Hook", false, 1, 0, "", 0, "jab")
     log:log_to_file()
-    log:record_skill(1, 70, "jab", "Jab", true, 1, 500, "1", 0, ""))");
+    log:record_skill(1, 70, "jab", "Jab", true, 1, 500, "1", 0, "")
+    Kest.ObjUtils.is_show_damage_log_ = false)");
+  // Each record but the last, as it came; a hit shows the health that the other side has left.
+  EXPECT_EQ(log.take_errors("LogSkill|1|我方单位|skillId=jab|技能名=Jab|技能等级=1|释放技能|"), 1);
+  EXPECT_EQ(log.take_errors("LogSkill|1.5|我方单位|skillId=jab|技能名=Jab|技能等级=1|命中=True|被打断=否|伤害=10.7|"
+                            "伤害公式=1|附加伤害系数=0|血量=930/1000"),
+            1);
+  EXPECT_EQ(log.take_errors("LogSkill|1.75|敌方单位|skillId=hook|技能名=Hook|技能等级=1|命中=False|被打断=jab|伤害=0|"
+                            "伤害公式=|附加伤害系数=0|血量=1000/1000"),
+            1);
+  EXPECT_EQ(log.take_errors("LogSkill|"), 2);
   const std::string report = read_file(file);
   EXPECT_EQ(
       report,

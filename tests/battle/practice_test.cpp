@@ -126,11 +126,13 @@ TEST_F(Practice, TheTutorialRunsToItsFinish) {
 TEST_F(Practice, AClosedTutorialRunsNoneOfItsPendingSteps) {
   begin("tutorial");
   const auto flow = std::static_pointer_cast<BattleNewbieFlow>(fight().flow);
+  lua(R"(local flow = Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager.flow
+         flow:on_enter_newbie_state(Kest.BattleNewbieFlow.ENewbieFlowState.Light))");
   flow->on_click_tip();
   flow->on_click_tip();
   lua("FightSystem.instance:leave(); Kest.EventMng.dispatch(Kest.OnCommonFadeInFinish)");
   run_seconds(7);
-  EXPECT_EQ(flow->current_state(), BattleNewbieFlow::ENewbieFlowState::Ready);
+  EXPECT_EQ(flow->current_state(), BattleNewbieFlow::ENewbieFlowState::Light);
 }
 
 TEST_F(Practice, TheTutorialsBufferHoldsTwoUnits) {
@@ -166,6 +168,16 @@ TEST_F(Practice, ThePreviewResetsAfterEachCastAndReportsNothing) {
   EXPECT_EQ(log.count("result: Preview over"), 1);
   EXPECT_TRUE(sent<PT_INST_START>().empty());
   EXPECT_TRUE(sent<PT_INST_CTRL_PROP_INT>().empty());
+
+  // The scripts may hold the loop, and start it again.
+  const std::string the_flow = "Kest.RunningInstanceManager.Instance:GetCurrentInstance().fight_manager.flow";
+  lua(the_flow + ":on_enter_preview_state(Kest.BattlePreviewFlow.EPreviewFlowState.Wait)");
+  run_seconds(2);
+  EXPECT_EQ(flow.current_state(), Wait);
+  lua(the_flow + ":restart()");
+  EXPECT_EQ(flow.current_state(), Restart);
+  run_seconds(1.1);
+  EXPECT_EQ(flow.current_state(), Running);
 }
 
 TEST_F(Practice, APreviewWithoutItsRowGoesOnAndItsUnitsInheritProperties) {
@@ -194,12 +206,19 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
   EXPECT_EQ(robots().chunk.desc, "训练速度 +100%");
 
   // In real time, from the cap of 20: 4 s in the top tier, 4.7 s in the second and 5 s in the first.
+  lua(R"(hidden = 0
+         local show = UIManager.refresh_robot_speed
+         function UIManager.refresh_robot_speed(self, chunk)
+           if not chunk.is_show and chunk.desc == "" then hidden = hidden + 1 end
+           return show(self, chunk)
+         end)");
   engine::Time::set_scale(0.1f);
   for (const auto& [seconds, speed] : {std::pair(3.8, 2.0f), {0.4, 1.5f}, {5.0, 1.25f}, {7.0, 1.0f}}) {
     run_seconds(seconds);
     EXPECT_FLOAT_EQ(own().timeScale->value, speed);
   }
   EXPECT_FALSE(robots().chunk.is_show);
+  EXPECT_EQ(lua("return hidden").as<int>(), 1);  // once hidden, the gauge is left alone
   std::vector<float> speeds;
   for (const auto& report : sent<PT_ROBOT_TRAINING_ACCEL>()) speeds.push_back(report.speed);
   EXPECT_THAT(speeds, ElementsAre(0.5f, 0.25f, 0));
@@ -214,6 +233,9 @@ TEST_F(Practice, TapsSpeedTheRobotUpUntilTheyDecayAndTheServerHearsEveryFiveSeco
   EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
 
   own().RenewUnitAttribute();  // fresh stats begin at the tier's speed
+  EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
+  own().timeScale->Add(0.2f, fight());  // a speed from elsewhere, which the host's own share absorbs
+  run_frames(1);
   EXPECT_FLOAT_EQ(own().timeScale->value, 1.25f);
   EXPECT_EQ(lua("return Kest.RunningInstanceManager.Instance:GetInstance(51):get_layer_name()"), Value("Robot"));
 }
@@ -258,6 +280,8 @@ TEST_F(Practice, ATapOnABoxSendsOnePick) {
   const auto picks = sent<PT_ROBOT_TRAINING_DROP_PICK>();
   ASSERT_EQ(picks.size(), 1u);
   EXPECT_EQ(picks.front().pos, 1u);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):send_pick_drop_request()");  // the scripts' own button
+  EXPECT_EQ(sent<PT_ROBOT_TRAINING_DROP_PICK>().size(), 2u);
 
   push(body_of(ST_ROBOT_TRAINING_DROP_PICK{.pos = 2}));
   EXPECT_TRUE(box);
@@ -287,7 +311,10 @@ TEST_F(Practice, AChangeOfPositionDuringALoadLeavesOnlyTheNewFighters) {
   EXPECT_THAT(positions, ElementsAre(4, 4));
   EXPECT_EQ(fight().all_units.size(), 2u);
 
-  robots().leave_battle(4);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):leave_battle(3)");  // not the position shown
+  EXPECT_EQ(fight().playerFighters.size(), 1u);
+  lua("Kest.RunningInstanceManager.Instance:GetInstance(51):leave_battle(4)");
+  EXPECT_TRUE(fight().playerFighters.empty());
   push(raw_body(Protocal::ST_ROBOT_TRAINING_UNIT, as_robot(own_fighter(), 3)));
   push(raw_body(Protocal::ST_ROBOT_TRAINING_UNIT, as_robot(own_fighter(), 4)));
   run_seconds(1);

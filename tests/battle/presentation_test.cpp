@@ -288,6 +288,12 @@ TEST_F(OverheadBarsTest, AFightInTheBackgroundGoesOnWithoutItsBars) {
 
   instances->ChangeToInstance(kInstanceId);
   EXPECT_EQ(bar_of<HealthBar>(*own).slider->value(), 0.5f);
+
+  EventMng::dispatch<OnUnitShowInterface>(*own);  // once more
+  EXPECT_EQ(bars->node().child_count(), 3);       // the template, and one for each fighter
+  // The enemy's bars are drawn beneath the own side's.
+  EXPECT_EQ(require(bars->interface_of(*enemy)).node().sibling_index(), 0);
+  EXPECT_EQ(require(bars->interface_of(*own)).node().sibling_index(), 2);
 }
 
 }  // namespace

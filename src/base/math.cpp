@@ -55,10 +55,6 @@ float angle(Vector3 a, Vector3 b) {
   return std::atan2(cross(a, b).length(), dot(a, b)) * kRadToDeg;
 }
 
-float signed_angle(Vector3 from, Vector3 to, Vector3 axis) {
-  return dot(axis, cross(from, to)) < 0 ? -angle(from, to) : angle(from, to);
-}
-
 Quaternion Quaternion::euler(Vector3 angles) {
   return angle_axis(angles.y, Vector3::up) * angle_axis(angles.x, Vector3::right) *
          angle_axis(angles.z, Vector3::forward);

@@ -110,7 +110,6 @@ Vector3 cross(Vector3 a, Vector3 b);
 Vector3 move_towards(Vector3 from, Vector3 to, float max_step);
 // In 0..180; 0 if either vector has no direction.
 float angle(Vector3 a, Vector3 b);
-float signed_angle(Vector3 from, Vector3 to, Vector3 axis);
 
 struct Quaternion {
   float x = 0, y = 0, z = 0, w = 1;

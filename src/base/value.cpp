@@ -3,7 +3,6 @@
 #include <array>
 
 #include "base/format.h"
-#include "base/text.h"
 #include "base/type_info.h"
 
 namespace kest {

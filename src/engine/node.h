@@ -38,7 +38,6 @@ class Node final : public Object {
   bool active_self() const { return active_self_; }
   bool active_in_hierarchy() const { return active_in_hierarchy_; }
   void set_active(bool active);
-  bool in_scene() const { return in_scene_; }
 
   // The place in the world.
   Vector3 position() const { return parent_ ? parent_->transform_point(local_position) : local_position; }

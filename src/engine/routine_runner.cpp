@@ -1,7 +1,5 @@
 #include "engine/routine_runner.h"
 
-#include <algorithm>
-
 namespace kest::engine {
 
 void RoutineRunner::start(Routine routine, const Behaviour& host, RoutineHandle& handle) {
@@ -33,10 +31,6 @@ void RoutineRunner::release_ended() {
     }
   }
   std::erase(runs_, nullptr);
-}
-
-std::size_t RoutineRunner::running_count() const {
-  return std::ranges::count_if(runs_, [](const auto& run) { return run && !run->ended(); });
 }
 
 }  // namespace kest::engine

@@ -18,8 +18,6 @@ class RoutineRunner {
   void step_end_of_frame() { step_due(Wait::Kind::EndOfFrame); }
   void release_ended();
 
-  std::size_t running_count() const;
-
  private:
   void step_due(Wait::Kind phase);
 

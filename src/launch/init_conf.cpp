@@ -1,7 +1,6 @@
 #include "launch/init_conf.h"
 
 #include "base/describe.h"
-#include "base/files.h"
 #include "base/json.h"
 #include "base/lasting.h"
 #include "base/text.h"

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 
-#include "base/errors.h"
 #include "base/md5.h"
 #include "base/text.h"
 

@@ -14,7 +14,6 @@
 #include "launch/init_conf.h"
 #include "launch/init_game.h"
 #include "launch/path_utils.h"
-#include "resources/loading/bundle_object.h"
 #include "resources/loading/bundle_object_cache.h"
 #include "resources/resource_loader.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/convert.h"
+#include "base/type_info.h"
 #include "lua/runtime/values.h"
 
 // Every C function here that serves a class is a closure with the class as its first upvalue. The second is a Method,

@@ -99,7 +99,6 @@ class ResourceLoader final : public TCoreSystem<ResourceLoader>,
   void next_frame_gc();
   // Gives back the references of marks whose objects are gone.
   void wipe_asset();
-  bool is_gcing() const { return is_gcing_; }
   // The last step of a collection; the Lua host sets it.
   Action collect_script_garbage;
 

@@ -5,7 +5,6 @@
 #include "base/describe.h"
 #include "core/objects/component_root.h"
 #include "engine/console.h"
-#include "tables/fight_tables.h"
 
 namespace kest {
 

@@ -42,6 +42,7 @@ class Obj : public ComponentRoot {
   Vector3 server_pos_;         // where a fighter's model is put
   float server_angle_ = 0;
 
+  // A fighter's side of the object and its attack area, both dropped at deletion.
   Handle<IFightEntity> fight_entity;
   std::shared_ptr<ComponentOBBRect> attack_rect_com;
 

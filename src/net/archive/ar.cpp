@@ -1,7 +1,5 @@
 #include "net/archive/ar.h"
 
-#include <algorithm>
-
 #include "base/describe.h"
 #include "base/format.h"
 #include "base/text.h"

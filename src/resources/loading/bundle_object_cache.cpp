@@ -9,6 +9,7 @@
 #include "base/scope_exit.h"
 #include "core/global.h"
 #include "core/kest_log.h"
+#include "core/utils/file_tools.h"
 #include "engine/platform/application.h"
 #include "engine/time.h"
 #include "launch/init_conf.h"
@@ -17,11 +18,6 @@
 
 namespace kest {
 namespace {
-
-bool file_exists(const std::string& path) {
-  std::error_code unreadable;
-  return std::filesystem::is_regular_file(path, unreadable);
-}
 
 std::shared_ptr<BundleManifest> read_manifest(const std::string& url) {
   const auto records = engine::AssetBundle::open(url)->load_all<BundleManifest>();
@@ -69,7 +65,7 @@ Routine BundleObjectCache::load_bundle_manifest() {
 bool BundleObjectCache::manifest_is_in_package() const {
   const std::string version = VersionHelper::res_version();
   if (version.empty()) return true;
-  if (file_exists(external_bundle_dir_ + BundleManifest::kBundleFile)) return false;
+  if (FileTools::IsExistFile(external_bundle_dir_ + BundleManifest::kBundleFile)) return false;
   KestLog::err_format("[BundleObjectCache](load_bundle_manifest) external manifest not exist! version: {0}", version);
   return true;
 }
@@ -241,7 +237,7 @@ std::tuple<std::string, int> BundleObjectCache::get_bundle_url(const std::string
   // The manifest may have been downloaded, and must not lead out of the bundle folders.
   if (!item || !is_safe_relative_path(name)) return {"", 0};
   const std::string external = external_bundle_dir_ + name;
-  if (InitConf::check_external_bundle() && file_exists(external)) {
+  if (InitConf::check_external_bundle() && FileTools::IsExistFile(external)) {
     engine::Console::log("Use External Path: " + external);
     return {external, 0};
   }

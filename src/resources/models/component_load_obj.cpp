@@ -2,12 +2,12 @@
 
 #include "base/describe.h"
 #include "base/scope_exit.h"
-#include "base/text.h"
 #include "core/global.h"
 #include "core/instances/running_instance_manager.h"
 #include "core/kest_log.h"
 #include "core/objects/behaviours.h"
 #include "core/objects/obj.h"
+#include "core/utils/utils.h"
 #include "engine/time.h"
 #include "host/lua/lua_ui_manager.h"
 #include "resources/models/model_loading.h"
@@ -116,10 +116,8 @@ engine::Node* ComponentLoadObj::get_socket_by_name(const std::string& socket_nam
 
 engine::Node& ComponentLoadObj::find_socket(const engine::Node& root, std::string_view socket_name) const {
   if (!root.get<ObjBehavior>()) return *model_;
-  for (engine::Node* node : model_->subtree()) {
-    if (equals_ignoring_case(node->name, socket_name)) return *node;
-  }
-  return *model_;
+  engine::Node* socket = Utils::get_socket_by_name(*model_, socket_name);
+  return socket ? *socket : *model_;
 }
 
 void ComponentLoadObj::delete_model() {

@@ -234,7 +234,6 @@ class SkillScript : public SkillNeedCast {
   void stop_flying();
   // No velocity, and back on the ground.
   void stop_moving();
-  void warp(Vector3 place);
   // The speed that covers `length` in `duration`; 0 if there is no time.
   static float speed_for(float length, float duration) { return duration > 0 ? length / duration : 0; }
   static float gravity();

@@ -132,8 +132,4 @@ void SkillScript::stop_moving() {
   if (casting()) caster().ResetMove(true);
 }
 
-void SkillScript::warp(Vector3 place) {
-  if (casting()) caster().WarpPosition(place);
-}
-
 }  // namespace kest

@@ -1,5 +1,4 @@
 // FightManager: the fighters that are made from property maps instead of arriving as the server's scene objects.
-#include <algorithm>
 
 #include "battle/camps.h"
 #include "battle/fight_manager.h"

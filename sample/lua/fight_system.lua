@@ -5,6 +5,7 @@
 --   start()                     asks the server for the fight, or sets it up
 --   on_logic_end(), optional    a fighter has died
 --   on_destroy(), optional      the server has ended the instance
+--   on_tip_tapped(), optional   a tip over the fight has been tapped
 --   stop(), optional            the fight has its result, or has been left
 -- and it ends by calling FightSystem.instance:finish().
 

@@ -152,7 +152,7 @@ void FightManager::ReadyToFight() {
 
 // The wait counts whole seconds only.
 void FightManager::start_after_wait(const Action& start) {
-  const float wait = SettingsExtension::get_func_para_float(setting::func_para::pkg, "WAIT_TO_FIGHT");
+  const float wait = SettingsExtension::get_func_para_float(setting::func_para::pkg, setting::func_para::WAIT_TO_FIGHT);
   start_timers_.add(truncate_to_int(std::trunc(wait) * 1000.0), start);
 }
 

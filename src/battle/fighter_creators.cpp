@@ -1,5 +1,4 @@
 // FightManager: the fighters that are made from property maps instead of arriving as the server's scene objects.
-#include <algorithm>
 
 #include "battle/camps.h"
 #include "battle/fight_manager.h"
@@ -112,7 +111,8 @@ Handle<Obj> FightManager::create_fight_obj(const BornMap& born_map, engine::Node
   const Vector3 inwards = attacker_transform ? (centre - attacker_transform->position()).flat() : Vector3::zero;
   if (is_own(*fighter) || inwards.length() <= kAtCentre) return admit_at_standard_point(fighter, centre);
   // The next enemy appears on the attacker's inner side, facing it.
-  const float away = SettingsExtension::get_func_para_float(setting::func_para::pkg, "VIRTUAL_REBORN_DISTANCE");
+  const float away =
+      SettingsExtension::get_func_para_float(setting::func_para::pkg, setting::func_para::VIRTUAL_REBORN_DISTANCE);
   return admit(fighter, attacker_transform->position() + inwards.normalized() * away,
                Quaternion::look_rotation(-inwards).euler_angles().y);
 }

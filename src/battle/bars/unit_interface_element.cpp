@@ -9,8 +9,7 @@
 namespace kest {
 
 void UnitInterfaceElement::Initial(UnitController& fighter, engine::Camera* mainCam, UI_UnitFightInfo* container) {
-  stop_listening();
-  bus_ = fighter.event_manager();
+  subscriptions_.clear();
   unit = fighter;
   cam = mainCam;
   uiContainer = container;
@@ -18,14 +17,7 @@ void UnitInterfaceElement::Initial(UnitController& fighter, engine::Camera* main
 }
 
 void UnitInterfaceElement::listen(XEvent event, const XListener& listener) {
-  bus_->Register(event, listener);
-  listeners_.emplace_back(event, listener);
-}
-
-void UnitInterfaceElement::stop_listening() {
-  for (const auto& [event, listener] : std::exchange(listeners_, {})) {
-    if (bus_) bus_->Unregister(event, listener);
-  }
+  subscriptions_.add(require(unit), event, listener);
 }
 
 // A point behind the camera has no place on the screen: its projection lands mirrored, often in view, so the element

@@ -2,11 +2,8 @@
 // sets it up and moves it, and changes only when the fighter reports a change.
 #pragma once
 
-#include <utility>
-#include <vector>
-
-#include "core/events/x_event_system.h"
 #include "engine/node.h"
+#include "skills/model/subscriptions.h"
 
 namespace kest::engine {
 class Camera;
@@ -35,13 +32,10 @@ class UnitInterfaceElement : public engine::Behaviour {
   // On the fighter's bus, until the element is destroyed.
   void listen(XEvent event, const XListener& listener);
   void place_at(Vector3 world_point, Vector2 screen_offset = {}) const;
-  void on_destroy() override { stop_listening(); }
+  void on_destroy() override { subscriptions_.clear(); }
 
  private:
-  void stop_listening();
-
-  Handle<XEventSystem> bus_;  // reads empty once it serves another object
-  std::vector<std::pair<XEvent, XListener>> listeners_;
+  Subscriptions subscriptions_;
 };
 
 }  // namespace kest

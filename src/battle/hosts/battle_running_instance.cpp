@@ -10,7 +10,7 @@
 #include "battle/unit/unit_controller.h"
 #include "core/events/event_mng.h"
 #include "core/instances/scene_prefab.h"
-#include "core/objects/obj_manager.h"
+#include "core/objects/obj.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/engine.h"

@@ -54,8 +54,8 @@ void dress_box(Obj& box) {
 
 void BattleRobotRunningInstance::on_init() {
   BattleRunningInstanceBase::on_init();
-  _robot_click_max = truncate_to_int(parameter("ROBOT_TRAIN_CLICK_MAX"));
-  robot_base_speed = parameter("ROBOT_TRAIN_BASE_SPEED");
+  _robot_click_max = truncate_to_int(parameter(setting::func_para::ROBOT_TRAIN_CLICK_MAX));
+  robot_base_speed = parameter(setting::func_para::ROBOT_TRAIN_BASE_SPEED);
 }
 
 void BattleRobotRunningInstance::OnLoadCallback(Obj& obj) {

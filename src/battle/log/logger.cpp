@@ -1,7 +1,8 @@
 #include "battle/log/logger.h"
 
+#include <filesystem>
+
 #include "base/describe.h"
-#include "base/files.h"
 #include "core/kest_log.h"
 
 namespace kest::KestEditor {

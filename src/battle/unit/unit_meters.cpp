@@ -84,8 +84,10 @@ void UnitController::RenewUnitAttribute() {
     return std::make_shared<FloatValue>(value, 0.0f, max, FloatValue::Callback(this, on_change));
   };
   curPower = meter(power, maxEnergy->value, &UnitController::OnPowerChange);
-  curOverloadValue = meter(0, parameter("OVERLOAD_VALUE_MAX"), &UnitController::OnOverloadValueChange);
-  curOverloadChunk = meter(0, parameter("OVERLOAD_CHUNK_MAX"), &UnitController::OnOverloadChunkChange);
+  curOverloadValue =
+      meter(0, parameter(setting::func_para::OVERLOAD_VALUE_MAX), &UnitController::OnOverloadValueChange);
+  curOverloadChunk =
+      meter(0, parameter(setting::func_para::OVERLOAD_CHUNK_MAX), &UnitController::OnOverloadChunkChange);
   curHealth = maxHealth->value;
   horizontalDecceleration = 0;
 
@@ -121,7 +123,7 @@ void UnitController::ResetConsumeToMax() {
 void UnitController::OnPowerChange(float /*power*/, float delta) { curOverloadValue->Add(-delta); }
 
 void UnitController::OnOverloadValueChange(float value, float delta) {
-  event_manager().Post(XEvent::OnOverloadChange, value / parameter("OVERLOAD_VALUE_MAX"));
+  event_manager().Post(XEvent::OnOverloadChange, value / parameter(setting::func_para::OVERLOAD_VALUE_MAX));
   if (delta < 0) curOverloadChunk->Add(-delta);
 }
 

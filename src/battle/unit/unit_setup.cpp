@@ -1,5 +1,4 @@
 // UnitController: set-up, the phases of the fight, the frame, and clearing.
-#include <algorithm>
 
 #include "base/scope_exit.h"
 #include "battle/camps.h"

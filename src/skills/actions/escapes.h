@@ -8,9 +8,6 @@
 
 namespace kest {
 
-// Metres. A flatter one would need an endless speed.
-inline constexpr float kLowestSomersault = 0.01f;
-
 // A skill whose condition also works out what its timeline will do.
 template <class Base>
 class Planned : public Base {

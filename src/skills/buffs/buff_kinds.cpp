@@ -1,5 +1,4 @@
 // The classes that the buff table names. A factor that a row leaves out is 0, not 1, except where it says otherwise.
-#include <algorithm>
 
 #include "base/describe.h"
 #include "core/kest_log.h"

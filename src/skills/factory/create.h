@@ -89,12 +89,4 @@ class Create {
   static void describe(Class<Create>& c);
 };
 
-// Where a designer's tool puts a unit.
-struct UnitSpawnParameter {
-  Vector3 position;
-  Quaternion rotation;
-  UnitData unit;
-  KEST_FIELDS(position, rotation, unit);
-};
-
 }  // namespace kest

@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "base/convert.h"
 #include "base/scope_exit.h"
 #include "base/text.h"

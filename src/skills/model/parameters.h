@@ -8,6 +8,7 @@
 #include "base/enum.h"
 #include "base/fields.h"
 #include "base/math.h"
+#include "battle/unit/unit_data.h"
 #include "resources/attach_points.h"
 
 namespace kest::engine {
@@ -122,6 +123,14 @@ struct WarningZoneParameter {
   bool checkUnit = false;
   bool checkProjectile = false;
   KEST_FIELDS(warningTimeCountDown, checkUnit, checkProjectile);
+};
+
+// Where a designer's tool puts a unit.
+struct UnitSpawnParameter {
+  Vector3 position;
+  Quaternion rotation;
+  UnitData unit;
+  KEST_FIELDS(position, rotation, unit);
 };
 
 }  // namespace kest

@@ -54,6 +54,9 @@ using Volley = std::vector<ProjectileParameter>;
 // At each test it is placed where the caster then stands, turned by `castRotation` and not by the caster's facing.
 using HitVolume = std::variant<BoxColliderParameter, SphereColliderParameter>;
 
+// The lowest peak of a somersault, in metres. A flatter one would need an endless speed.
+inline constexpr float kLowestSomersault = 0.01f;
+
 class SkillScript : public SkillNeedCast {
  public:
   // Working state that most casts need. Rows never set it.
@@ -229,12 +232,11 @@ class SkillScript : public SkillNeedCast {
   };
   void jump(Leap leap) { jump(leap, castRotation); }
   void jump(Leap leap, Quaternion direction);
-  // A jump, not flying, that peaks at `peak` (at least a centimetre) and is meant to cover `length`.
+  // A jump, not flying, that peaks at `peak` (at least `kLowestSomersault`) and is meant to cover `length`.
   void somersault(float length, float peak, Quaternion direction);
   void stop_flying();
   // No velocity, and back on the ground.
   void stop_moving();
-  void warp(Vector3 place);
   // The speed that covers `length` in `duration`; 0 if there is no time.
   static float speed_for(float length, float duration) { return duration > 0 ? length / duration : 0; }
   static float gravity();

@@ -116,7 +116,7 @@ void SkillScript::jump(Leap leap, Quaternion direction) {
 }
 
 void SkillScript::somersault(float length, float peak, Quaternion direction) {
-  peak = std::max(peak, 0.01f);
+  peak = std::max(peak, kLowestSomersault);
   jump({.forward = length * std::sqrt(gravity() / (2 * peak)),
         .forward_slowing = length * gravity() / (4 * peak),
         .up = std::sqrt(2 * peak * gravity()),
@@ -130,10 +130,6 @@ void SkillScript::stop_flying() {
 
 void SkillScript::stop_moving() {
   if (casting()) caster().ResetMove(true);
-}
-
-void SkillScript::warp(Vector3 place) {
-  if (casting()) caster().WarpPosition(place);
 }
 
 }  // namespace kest

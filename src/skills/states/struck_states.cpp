@@ -24,15 +24,14 @@ namespace {
 constexpr float kPinnedWithin = 0.2f;
 
 void show_block_text(UnitController& unit) {
-  HudFontChunk text;
-  text.uc = unit;
-  text.attach_point = AttachPointEnum::Pelvis;
-  text.desc = format_text(setting::Messages::text(setting::Messages::EMessageID::FIGHT_BLOCK));
-  text.color = {1, 0.92156863f, 0.015686275f, 1};
-  text.move_speed = 200;
-  text.fade_time = 0.3f;
-  text.fade_speed = 0.5f;
-  text.font_size = 100;
+  const HudFontChunk text{.uc = unit,
+                          .attach_point = AttachPointEnum::Pelvis,
+                          .desc = format_text(setting::Messages::text(setting::Messages::EMessageID::FIGHT_BLOCK)),
+                          .color = {1, 0.92156863f, 0.015686275f, 1},
+                          .move_speed = 200,
+                          .fade_time = 0.3f,
+                          .fade_speed = 0.5f,
+                          .font_size = 100};
   LuaUIManager::Instance()->show_hud_font(text);
 }
 

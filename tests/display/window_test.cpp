@@ -110,7 +110,12 @@ TEST_F(WindowTest, TheDemoCanBeClickedFromTheUpdateToAResultAndBackToTheCity) {
   ASSERT_TRUE(eventually([&](const Picture&) { return contains(game->output(), "\nresult: "); }));
   Desktop::act_on_window({"windowsize", "1280", "720"});
 
-  ASSERT_TRUE(shows(kResultBand, 2));
+  // Until the game has drawn for the new size, the window may still hold the small picture, whose buttons lie
+  // elsewhere.
+  ASSERT_TRUE(eventually([](const Picture& result) {
+    const auto bands = result.boxes(kResultBand);
+    return !bands.empty() && bands.front().width > 1000 && buttons_in(result).size() >= 2;
+  }));
   // The loser's bar has gone.
   EXPECT_LE(seen->boxes(kOwnHealth).size() + seen->boxes(kEnemyHealth).size(), 1u);
   click_button(0);

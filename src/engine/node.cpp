@@ -4,6 +4,7 @@
 
 #include "base/describe.h"
 #include "engine/assets/instantiate.h"
+#include "engine/console.h"
 #include "engine/scene.h"
 
 namespace kest::engine {
@@ -150,6 +151,15 @@ std::vector<Node*> Node::subtree(bool include_inactive) {
 Component* Node::find_component(const TypeInfo& type) const {
   const auto found = std::ranges::find_if(components_, [&](const auto& each) { return is_of(*each, type); });
   return found == components_.end() ? nullptr : found->get();
+}
+
+void Node::send_message(std::string_view operation, const Value& argument) const {
+  for (const auto& component : std::vector(components_)) {
+    const Component& receiver = *component;
+    const TypeInfo* type = find_type(typeid(receiver));
+    const Method* method = type ? type->find_method(operation) : nullptr;
+    if (method) guarded([&] { method->call(to_values(receiver, argument)); });
+  }
 }
 
 Component& Node::add_component(std::shared_ptr<Component> component) {

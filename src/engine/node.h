@@ -96,6 +96,9 @@ class Node final : public Object {
   }
   // The same for a registered class, which scripts and documents name.
   Component* find_component(const TypeInfo& type) const;
+  // Calls the operation of that name, with `argument`, on each component whose registered class describes one.
+  // A failure is logged and ends that call alone.
+  void send_message(std::string_view operation, const Value& argument) const;
   template <class T>
   T& get_or_add() {
     T* found = get<T>();

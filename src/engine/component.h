@@ -72,7 +72,6 @@ class Behaviour : public Component {
   virtual void on_fixed_update() {}
   virtual void on_update() {}
   virtual void on_late_update() {}
-  virtual void on_application_pause(bool /*paused*/) {}
 
  private:
   friend class Scene;

@@ -78,9 +78,9 @@ void Engine::run_frame(double real_seconds) {
   let_go_of_kept();
 }
 
+// Coming back to the front is what the Java side reports as the resume.
 void Engine::set_paused(bool paused) {
   if (std::exchange(paused_, paused) == paused) return;
-  scene_->notify_pause(paused);
   if (auto* java = static_cast<JavaBridge*>(find_service(typeid(JavaBridge))); java && !paused) {
     guarded([&] { java->resumed(); });
   }

@@ -4,6 +4,7 @@
 
 #include "base/describe.h"
 #include "engine/assets/instantiate.h"
+#include "engine/console.h"
 #include "engine/scene.h"
 
 namespace kest::engine {
@@ -15,19 +16,16 @@ Vector3 unscale(Vector3 v, Vector3 by) {
   return {divide(v.x, by.x), divide(v.y, by.y), divide(v.z, by.z)};
 }
 
-bool is_of(const Component& component, const TypeInfo* type) {
+bool is_of(const Component& component, const TypeInfo& type) {
   const TypeInfo* actual = find_type(typeid(component));
-  return actual && actual->is_a(require(type));
+  return actual && actual->is_a(type);
 }
 
-Component* component_of(const Node& node, const TypeInfo* type) {
-  const auto found = std::ranges::find_if(node.components(), [&](const auto& each) { return is_of(*each, type); });
-  return found == node.components().end() ? nullptr : found->get();
-}
+Component* component_of(const Node& node, const TypeInfo* type) { return node.find_component(require(type)); }
 
 std::vector<Component*> components_below(Node& node, const TypeInfo* type, bool include_inactive) {
   auto all = node.all_in_children<Component>(include_inactive);
-  std::erase_if(all, [&](const Component* each) { return !is_of(*each, type); });
+  std::erase_if(all, [&](const Component* each) { return !is_of(*each, require(type)); });
   return all;
 }
 
@@ -148,6 +146,20 @@ std::vector<Node*> Node::subtree(bool include_inactive) {
     nodes.insert(nodes.end(), below.begin(), below.end());
   }
   return nodes;
+}
+
+Component* Node::find_component(const TypeInfo& type) const {
+  const auto found = std::ranges::find_if(components_, [&](const auto& each) { return is_of(*each, type); });
+  return found == components_.end() ? nullptr : found->get();
+}
+
+void Node::send_message(std::string_view operation, const Value& argument) const {
+  for (const auto& component : std::vector(components_)) {
+    const Component& receiver = *component;
+    const TypeInfo* type = find_type(typeid(receiver));
+    const Method* method = type ? type->find_method(operation) : nullptr;
+    if (method) guarded([&] { method->call(to_values(receiver, argument)); });
+  }
 }
 
 Component& Node::add_component(std::shared_ptr<Component> component) {

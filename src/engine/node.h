@@ -12,6 +12,10 @@
 #include "base/object.h"
 #include "engine/component.h"
 
+namespace kest {
+class TypeInfo;
+}
+
 namespace kest::engine {
 
 class Node final : public Object {
@@ -54,6 +58,9 @@ class Node final : public Object {
   Vector3 inverse_transform_point(Vector3 world) const;
 
   Node* parent() const { return parent_; }
+  // The top of its tree, which is the node itself if it has no parent.
+  Node& root() { return parent_ ? parent_->root() : *this; }
+  const Node& root() const { return parent_ ? parent_->root() : *this; }
   // Null makes it a root. Both must be on the same side of the scene's edge, and no node may get below itself.
   void set_parent(Node* parent, bool keep_world_place = true);
   // Takes a tree that is outside the scene and has no parent.
@@ -87,6 +94,11 @@ class Node final : public Object {
     }
     return nullptr;
   }
+  // The same for a registered class, which scripts and documents name.
+  Component* find_component(const TypeInfo& type) const;
+  // Calls the operation of that name, with `argument`, on each component whose registered class describes one.
+  // A failure is logged and ends that call alone.
+  void send_message(std::string_view operation, const Value& argument) const;
   template <class T>
   T& get_or_add() {
     T* found = get<T>();

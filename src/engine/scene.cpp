@@ -98,10 +98,6 @@ void Scene::late_update() {
   for_each_started([](Behaviour& behaviour) { behaviour.on_late_update(); });
 }
 
-void Scene::notify_pause(bool paused) {
-  for_each_started([paused](Behaviour& behaviour) { behaviour.on_application_pause(paused); });
-}
-
 std::vector<Scene::Doomed> Scene::take_due() {
   const auto is_due = [](const Doomed& each) {
     return each.due <= Time::precise_now() || (!each.node && !each.component);

@@ -52,7 +52,6 @@ class Scene {
   void fixed_update();
   void update();
   void late_update();
-  void notify_pause(bool paused);
   template <class Call>
   void for_each_started(Call call);
   void destroy_due();

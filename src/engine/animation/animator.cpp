@@ -152,17 +152,8 @@ void Animator::fire_events(const AnimationClip& played, double from, double to) 
       if (!(due >= from && due < to)) continue;
       AnimationEvent event = played.events[i];
       event.clip_name = played.name;
-      send(event);
+      node().send_message(event.function, to_value(event));
     }
-  }
-}
-
-void Animator::send(const AnimationEvent& event) {
-  for (const auto& component : std::vector(node().components())) {
-    const Component& listener = *component;
-    const TypeInfo* type = find_type(typeid(listener));
-    const Method* method = type ? type->find_method(event.function) : nullptr;
-    if (method) guarded([&] { method->call(to_values(listener, event)); });
   }
 }
 

@@ -68,7 +68,6 @@ class Animator final : public Behaviour {
   void start_fade(float seconds);
   float state_speed() const;
   void fire_events(const AnimationClip& played, double from, double to);
-  void send(const AnimationEvent& event);
 
   std::shared_ptr<AnimatorController> adopted_;  // the controller that the members below belong to
   Skeleton skeleton_;

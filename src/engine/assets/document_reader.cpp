@@ -63,15 +63,6 @@ void set_node_setting(Node& node, const std::string& key, const Value& value) {
   }
 }
 
-Component* find_component(const Node& node, const TypeInfo& type) {
-  for (const auto& component : node.components()) {
-    const Component& candidate = *component;
-    const TypeInfo* actual = find_type(typeid(candidate));
-    if (actual && actual->is_a(type)) return component.get();
-  }
-  return nullptr;
-}
-
 const TypeInfo& class_named(std::string_view name) {
   if (const TypeInfo* type = find_type(name)) return *type;
   throw FormatError(format_text("there is no class {0}", name));
@@ -85,8 +76,7 @@ Component& new_component(Node& node, const std::string& class_name) {
 
 // ".", "./a/b" and "../a" start at `from`, "/a/b" at the root.
 Node& node_at(Node& from, std::string_view path) {
-  Node* node = &from;
-  while (path.starts_with('/') && node->parent()) node = node->parent();
+  Node* node = path.starts_with('/') ? &from.root() : &from;
   for (const std::string& step : split(path, '/')) {
     if (!step.empty() && step != ".") node = step == ".." ? node->parent() : node->find(step);
     if (!node) throw FormatError(format_text("there is no node at {0}", path));
@@ -161,7 +151,7 @@ void DocumentReader::add_components(Node& node, const std::string& class_name, c
     for (const Value& each : fields.items()) unfilled_.push_back({&new_component(node, class_name), each, place});
     return;
   }
-  Component* known = find_component(node, class_named(class_name));
+  Component* known = node.find_component(class_named(class_name));
   unfilled_.push_back({known ? known : &new_component(node, class_name), fields, place});
 }
 
@@ -230,7 +220,7 @@ Value DocumentReader::resolve_reference(std::string_view target, Node* holder) c
   const std::size_t colon = target.rfind(':');
   const Node& node = node_at(*holder, target.substr(0, colon));
   if (colon == target.npos) return to_value(node);
-  Component* component = find_component(node, class_named(target.substr(colon + 1)));
+  Component* component = node.find_component(class_named(target.substr(colon + 1)));
   if (!component) throw FormatError(format_text("there is no component {0}", target));
   return to_value(component);
 }

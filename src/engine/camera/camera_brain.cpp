@@ -12,8 +12,6 @@ namespace {
 
 constexpr float kDegreesPerAmplitude = 0.1f;
 
-const Node& root_of(const Node& node) { return node.parent() ? root_of(*node.parent()) : node; }
-
 View blend(const View& from, const View& to, float part) {
   const float eased = part * part * (3 - 2 * part);
   return {lerp(from.position, to.position, eased), slerp(from.rotation, to.rotation, eased),
@@ -52,7 +50,7 @@ void CameraBrain::on_late_update() {
 }
 
 VirtualCamera* CameraBrain::choose(const Camera& output) const {
-  const Node& own_root = root_of(node());
+  const Node& own_root = node().root();
   VirtualCamera* best = nullptr;
   std::pair<bool, int> best_rank;
   for (VirtualCamera* candidate : LiveList<VirtualCamera>::all()) {

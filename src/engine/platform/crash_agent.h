@@ -37,7 +37,6 @@ class CrashAgent final : public Service {
   std::function<void(const CrashReport&)> send;
 
   void start(std::string app_id);
-  bool started() const { return started_; }
   void report(const std::string& name, const std::string& message, const std::string& stack_trace);
 
  private:

@@ -29,11 +29,7 @@ void JavaBridge::begin_frame() {
 void JavaBridge::deliver(const Message& message) {
   const Node* node = Scene::current().find(message.node_name);
   if (!node) return Console::warning("a platform message found no node named " + message.node_name);
-  for (const auto& component : std::vector(node->components())) {
-    const Value receiver = to_value(component);
-    const Method* method = receiver.get_if<Ref>()->type->find_method(message.operation);
-    if (method) method->call(to_values(receiver, message.text));
-  }
+  node->send_message(message.operation, message.text);
 }
 
 }  // namespace kest::engine

@@ -84,12 +84,4 @@ void GridLayout::arrange() {
   }
 }
 
-void LineLayout::arrange() {
-  Vector2 corner;
-  for (RectLayout* child : active_children(node())) {
-    place(*child, corner);
-    corner += scale(child->size + spacing, vertical ? Vector2{0, 1} : Vector2{1, 0});
-  }
-}
-
 }  // namespace kest::engine

@@ -48,13 +48,4 @@ class GridLayout : public LayoutGroup {
   void arrange() override;
 };
 
-// One row from the left, or one column from the top. The children keep their sizes.
-class LineLayout : public LayoutGroup {
- public:
-  bool vertical = false;
-  KEST_FIELDS(vertical);
-
-  void arrange() override;
-};
-
 }  // namespace kest::engine

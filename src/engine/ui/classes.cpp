@@ -19,7 +19,7 @@ void register_interface_classes() {
   register_classes<Component, RectLayout, Graphic, MeshEffect, LayoutGroup, Slider, Button, EventTrigger,
                    VideoPlayer>();
   register_classes<Graphic, Image, Text>();
-  register_classes<LayoutGroup, GridLayout, LineLayout>();
+  register_class<GridLayout, LayoutGroup>();
   register_class<ShadowEffect, MeshEffect>();
   register_class<Canvas, Behaviour>();
 }

@@ -24,10 +24,9 @@ void EditorSpawnInfoMonster::validate() {
 }
 
 void TestScript::on_update() {
-  const engine::Node* root = &node();
-  while (root->parent()) root = root->parent();
-  line_start = root->position();
-  line_end = root->transform_point(node().local_position);
+  const engine::Node& root = node().root();
+  line_start = root.position();
+  line_end = root.transform_point(node().local_position);
 }
 
 }  // namespace kest

@@ -21,10 +21,10 @@ void log_platform() { Console::log("platform: " + PathUtils::get_platform_name()
 }  // namespace
 
 CrashReportSystem::CrashReportSystem()
-    : CrashReportAppIDForAndroid(parameter("CRASH_REPORT_APPID_ANDROID")),
-      CrashReportAppKeyForAndroid(parameter("CRASH_REPORT_APPKEY_ANDROID")),
-      CrashReportAppIDForiOS(parameter("CRASH_REPORT_APPID_IOS")),
-      CrashReportAppKeyForiOS(parameter("CRASH_REPORT_APPKEY_IOS")) {}
+    : CrashReportAppIDForAndroid(parameter(setting::func_para::CRASH_REPORT_APPID_ANDROID)),
+      CrashReportAppKeyForAndroid(parameter(setting::func_para::CRASH_REPORT_APPKEY_ANDROID)),
+      CrashReportAppIDForiOS(parameter(setting::func_para::CRASH_REPORT_APPID_IOS)),
+      CrashReportAppKeyForiOS(parameter(setting::func_para::CRASH_REPORT_APPKEY_IOS)) {}
 
 void CrashReportSystem::Init() {
   log_platform();

@@ -24,8 +24,9 @@ bool is_of(const Component& component, const TypeInfo& type) {
 Component* component_of(const Node& node, const TypeInfo* type) { return node.find_component(require(type)); }
 
 std::vector<Component*> components_below(Node& node, const TypeInfo* type, bool include_inactive) {
+  const TypeInfo& wanted = require(type);
   auto all = node.all_in_children<Component>(include_inactive);
-  std::erase_if(all, [&](const Component* each) { return !is_of(*each, require(type)); });
+  std::erase_if(all, [&](const Component* each) { return !is_of(*each, wanted); });
   return all;
 }
 

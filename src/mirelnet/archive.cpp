@@ -17,6 +17,34 @@ constexpr std::size_t kMaxTextBytes = 65535;
 
 std::atomic<std::int32_t> live_archives = 0;
 
+// The first and the last `sizeof(Word)` bytes, which cover counts up to twice that width.
+template <class Word>
+void copy_both_ends(std::uint8_t* to, const std::uint8_t* from, std::size_t count) {
+  Word first;
+  Word last;
+  std::memcpy(&first, from, sizeof first);
+  std::memcpy(&last, from + count - sizeof last, sizeof last);
+  std::memcpy(to, &first, sizeof first);
+  std::memcpy(to + count - sizeof last, &last, sizeof last);
+}
+
+// Texts are mostly a few bytes long, and copying those inline costs less than the call to memcpy.
+void copy(void* to, const void* from, std::size_t count) {
+  auto* into = static_cast<std::uint8_t*>(to);
+  const auto* source = static_cast<const std::uint8_t*>(from);
+  if (count > 16) {
+    std::memcpy(into, source, count);
+  } else if (count >= 8) {
+    copy_both_ends<std::uint64_t>(into, source, count);
+  } else if (count >= 4) {
+    copy_both_ends<std::uint32_t>(into, source, count);
+  } else if (count >= 2) {
+    copy_both_ends<std::uint16_t>(into, source, count);
+  } else if (count == 1) {
+    *into = *source;
+  }
+}
+
 struct Archive {
   const std::uint8_t* bytes = nullptr;
   std::size_t offset = 0;
@@ -25,16 +53,23 @@ struct Archive {
   std::unique_ptr<std::uint8_t[]> storage;
   std::string last_text;
 
+  bool has_room(std::size_t count) const { return offset + count <= capacity; }
+
+  void put(const void* from, std::size_t count) {
+    const std::size_t end = offset + count;  // the copy might alias the offset, as far as the compiler knows
+    copy(storage.get() + offset, from, count);
+    offset = end;
+  }
+
   void write(const void* from, std::size_t count) {
-    if (offset + count > capacity && !grow(offset + count)) return;
-    std::memcpy(storage.get() + offset, from, count);
-    offset += count;
+    if (has_room(count) || grow(offset + count)) put(from, count);
   }
 
   bool read(void* to, std::size_t count) {
-    if (offset + count > readable) return overrun();
-    std::memcpy(to, bytes + offset, count);
-    offset += count;
+    const std::size_t end = offset + count;
+    if (end > readable) return overrun();
+    copy(to, bytes + offset, count);
+    offset = end;
     return true;
   }
 
@@ -57,8 +92,19 @@ struct Archive {
 Archive& archive(void* ar) { return *static_cast<Archive*>(ar); }
 
 template <class T>
+[[gnu::noinline]] void write_after_growing(Archive& archive, T value) {
+  archive.write(&value, sizeof value);
+}
+
+// Most values fit, and then a write calls nothing and keeps no registers of its own.
+template <class T>
 void write(void* ar, T value) {
-  archive(ar).write(&value, sizeof value);
+  Archive& to = archive(ar);
+  if (to.has_room(sizeof value)) [[likely]] {
+    to.put(&value, sizeof value);
+  } else {
+    write_after_growing(to, value);
+  }
 }
 
 template <class T>
@@ -133,9 +179,11 @@ void ar_write_int_at(void* ar, std::int32_t value, std::int32_t offset) {
 }
 
 void ar_write_string(void* ar, const char* text) {
-  const std::size_t length = std::min(std::strlen(text), kMaxTextBytes);
-  write(ar, static_cast<std::uint16_t>(length));
-  archive(ar).write(text, length);
+  const auto length = static_cast<std::uint16_t>(std::min(std::strlen(text), kMaxTextBytes));
+  Archive& to = archive(ar);
+  if (!to.has_room(sizeof length + length) && !to.grow(to.offset + sizeof length + length)) return;
+  to.put(&length, sizeof length);
+  to.put(text, length);
 }
 
 void ar_read_string_ex(void* ar, char* buffer, std::int32_t n) {

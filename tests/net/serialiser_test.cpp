@@ -218,6 +218,33 @@ TEST(NetArchive, RawValuesOffsetsAndMisuse) {
   EXPECT_THROW(in.read_int(), StateError);
 }
 
+// Short copies take other paths than long ones, so every length up to well past them is laid out and read back.
+TEST(NetArchive, TextsAndBlocksOfEveryLengthKeepTheirNeighbours) {
+  for (std::size_t length = 0; length <= 40; ++length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
+    const Bytes block(text.begin(), text.end());
+    Ar out = Ar::store();
+    out.write_ubyte(0xEE);
+    out.write_string(text);
+    out.write_buffer(block);
+    out.write_ubyte(0xDD);
+
+    Bytes expected{0xEE, static_cast<std::uint8_t>(length), 0};
+    expected.insert(expected.end(), text.begin(), text.end());
+    expected.insert(expected.end(), {static_cast<std::uint8_t>(length), 0, 0, 0});
+    expected.insert(expected.end(), text.begin(), text.end());
+    expected.push_back(0xDD);
+    ASSERT_EQ(out.data(), expected) << length;
+
+    Ar in = Ar::load(out.data());
+    EXPECT_EQ(in.read_ubyte(), 0xEE);
+    EXPECT_EQ(in.read_string(), text);
+    EXPECT_EQ(in.read_buffer(), block);
+    EXPECT_EQ(in.read_ubyte(), 0xDD) << length;
+  }
+}
+
 TEST(NetArchive, TheKeyStreamRunsOnAcrossCalls) {
   Ctx cipher;
   cipher.init(0x12345678);

@@ -14,6 +14,18 @@ bool is_ascii(std::string_view text) {
   return bits < 0x80;
 }
 
+// Sizes an empty text for `length` bytes to be copied in. Most texts are short, and sizing those within the string's
+// own buffer to a fixed length first is done inline, without a call to memset.
+void make_room(std::string& text, std::size_t length) {
+  constexpr std::size_t kOwnBuffer = 15;
+  if (length <= kOwnBuffer) {
+    text.append(kOwnBuffer, '\0');
+    text.erase(length);
+  } else {
+    text.append(length, '\0');
+  }
+}
+
 std::string translated_if_marked(std::string text) {
   if (!text.starts_with(Ar::READMSGSIGN)) return text;
   return setting::TranslateLan::get_translate_language(std::string_view(text).substr(Ar::READMSGSIGN.size()));
@@ -84,7 +96,7 @@ std::string Ar::read_string() {
 void Ar::read_string(std::string& text) {
   const std::uint16_t length = read_ushort();
   if (length == 0) return;
-  text.append(length, '\0');
+  make_room(text, length);
   native_->ar_read_string_ex(reader_, text.data(), length);
   checked(text.front());
   if (!is_ascii(text)) text = repair_utf8(text);

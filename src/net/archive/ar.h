@@ -116,7 +116,7 @@ class Ar {
     if (value == T{}) check_within_body();
     return value;
   }
-  void check_within_body() const;
+  [[gnu::cold]] void check_within_body() const;
   [[noreturn]] void throw_unusable(std::string_view use) const;
 
   const NativeLibrary* native_;

@@ -35,13 +35,11 @@ Value::Value(std::uint32_t value) noexcept : storage_(value) {}
 Value::Value(std::int64_t value) noexcept : storage_(value) {}
 Value::Value(std::uint64_t value) noexcept : storage_(value) {}
 Value::Value(float value) noexcept : storage_(value) {}
-Value::Value(double value) noexcept : storage_(value) {}
 Value::Value(std::string text) noexcept : storage_(std::move(text)) {}
 Value::Value(std::string_view text) : storage_(std::string(text)) {}
 Value::Value(const char* text) : storage_(std::string(text)) {}
 Value::Value(ValueList list) : storage_(std::make_shared<const ValueList>(std::move(list))) {}
 Value::Value(ValueMap map) : storage_(std::make_shared<const ValueMap>(std::move(map))) {}
-Value::Value(Ref ref) noexcept : storage_(std::move(ref)) {}
 Value::Value(Function function) noexcept : storage_(function ? Storage(std::move(function)) : Storage()) {}
 Value::Value(Table table) noexcept : storage_(table ? Storage(std::move(table)) : Storage()) {}
 Value::Value(const TypeInfo* type) noexcept : storage_(type ? Storage(type) : Storage()) {}

@@ -90,13 +90,14 @@ class Value {
   Value(std::int64_t value) noexcept;
   Value(std::uint64_t value) noexcept;
   Value(float value) noexcept;
-  Value(double value) noexcept;
+  // Inline, as the two kinds of value that nearly every call from a script passes.
+  Value(double value) noexcept : storage_(value) {}
   Value(std::string text) noexcept;
   Value(std::string_view text);
   Value(const char* text);
   explicit Value(ValueList list);
   explicit Value(ValueMap map);
-  Value(Ref ref) noexcept;
+  Value(Ref ref) noexcept : storage_(std::move(ref)) {}
   // An empty pointer gives nil.
   Value(Function function) noexcept;
   Value(Table table) noexcept;

@@ -46,7 +46,8 @@ int call_with_stack(lua_State* thread, const Method& method) {
 
 int call_method(lua_State* thread) {
   const auto& method = pointer_at<Method>(thread, kSecondUpvalue);
-  return raising(thread, served_class(thread).name, method.name, [&] { return call_with_stack(thread, method); });
+  const auto owner = [thread]() -> const std::string& { return served_class(thread).name; };
+  return raising(thread, owner, method.name, [&] { return call_with_stack(thread, method); });
 }
 
 // Lua passes the operand twice.

@@ -11,6 +11,7 @@
 #include <exception>
 #include <memory>
 #include <string_view>
+#include <type_traits>
 
 namespace kest::lua {
 
@@ -64,12 +65,17 @@ class Reference {
 void push_error(lua_State* thread, std::string_view owner, std::string_view member, std::string_view reason);
 
 // Gives what `body` gives, the count of results. An exception becomes a Lua error that names `owner` and `member`.
-template <class Body>
-int raising(lua_State* thread, std::string_view owner, std::string_view member, Body body) {
+// The owner is a name, or a function that finds it, for a name that only a failure needs.
+template <class Owner, class Body>
+int raising(lua_State* thread, const Owner& owner, std::string_view member, Body body) {
   try {
     return body();
   } catch (const std::exception& failure) {
-    push_error(thread, owner, member, failure.what());
+    if constexpr (std::is_invocable_v<const Owner&>) {
+      push_error(thread, owner(), member, failure.what());
+    } else {
+      push_error(thread, owner, member, failure.what());
+    }
   }
   return lua_error(thread);
 }

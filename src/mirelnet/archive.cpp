@@ -54,6 +54,8 @@ struct Archive {
   std::string last_text;
 
   bool has_room(std::size_t count) const { return offset + count <= capacity; }
+  // False in a read archive, which has no room to make.
+  bool make_room(std::size_t count) { return has_room(count) || grow(offset + count); }
 
   void put(const void* from, std::size_t count) {
     const std::size_t end = offset + count;  // the copy might alias the offset, as far as the compiler knows
@@ -62,7 +64,7 @@ struct Archive {
   }
 
   void write(const void* from, std::size_t count) {
-    if (has_room(count) || grow(offset + count)) put(from, count);
+    if (make_room(count)) put(from, count);
   }
 
   bool read(void* to, std::size_t count) {
@@ -181,7 +183,7 @@ void ar_write_int_at(void* ar, std::int32_t value, std::int32_t offset) {
 void ar_write_string(void* ar, const char* text) {
   const auto length = static_cast<std::uint16_t>(std::min(std::strlen(text), kMaxTextBytes));
   Archive& to = archive(ar);
-  if (!to.has_room(sizeof length + length) && !to.grow(to.offset + sizeof length + length)) return;
+  if (!to.make_room(sizeof length + length)) return;
   to.put(&length, sizeof length);
   to.put(text, length);
 }

@@ -96,7 +96,7 @@ class FightManager : public Object {
   // Which side may use active skills, and what the scripts ask about the first own fighter.
   void SwitchAttackerCamp();
   void ActiveFighters(int camp);
-  static void SetFightersActiveSkills(const Units& fighters, std::string_view desc, bool state);
+  void SetFightersActiveSkills(const Units& fighters, std::string_view desc, bool state);
   void SetStartStage(bool marker);
   void ActiveReactSkill(int slot);
   bool IsPowerOn() const;

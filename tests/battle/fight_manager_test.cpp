@@ -383,6 +383,19 @@ TEST_F(FightManagerTest, ScriptsMakeFightersFromPlainTables) {
   EXPECT_EQ(fight().own_side->skills.size(), 1u);
 }
 
+TEST_F(FightManagerTest, ScriptsGiveTheActiveSkillsToASideThroughTheManager) {
+  begin_fight(kBlue, kRed);
+  ASSERT_FALSE(enemy->AllowActiveSkillMarker);
+  lua(R"(
+    local fm = Kest.RunningInstanceManager.Instance:GetInstance(1000).fight_manager
+    fm:SetFightersActiveSkills(fm.enemyFighters, "enemyFighters", true)
+    fm:SetFightersActiveSkills({}, "nobody", true)
+  )");
+  EXPECT_TRUE(enemy->AllowActiveSkillMarker);
+  EXPECT_TRUE(enemy->StartStageMarker);
+  EXPECT_EQ(log.count("[FightManager](ActiveFighters) nobody count 0"), 1);
+}
+
 // The scripts may destroy the instance wherever they get a word in.
 struct Moment {
   const char* name;

@@ -138,8 +138,8 @@ style::Row SettingsExtension::get_last_style() {
   return last_style;
 }
 
-style::Row SettingsExtension::get_prev_style(const setting::StyleRow& level) {
-  return level.Id == std::numeric_limits<std::int32_t>::min() ? nullptr : style::pkg[level.Id - 1];
+style::Row SettingsExtension::get_prev_style(const style::Row& level) {
+  return !level || level->Id == std::numeric_limits<std::int32_t>::min() ? nullptr : style::pkg[level->Id - 1];
 }
 
 void SettingsExtension::describe(Class<SettingsExtension>& c) {

@@ -39,7 +39,8 @@ class SettingsExtension {
   // The level of a style value; null below 1, and for an empty table. `current` stands while it covers the value.
   static setting::style::Row get_style(float value, setting::style::Row current);
   static setting::style::Row get_last_style();
-  static setting::style::Row get_prev_style(const setting::StyleRow& level);
+  // The level below; null for none.
+  static setting::style::Row get_prev_style(const setting::style::Row& level);
   // The lowest and the highest level; null before the first style lookup. Scripts may overwrite them.
   static inline setting::style::Row first_style;
   static inline setting::style::Row last_style;

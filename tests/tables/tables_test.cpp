@@ -185,7 +185,7 @@ TEST_F(Tables, LaddersFindTheirLevels) {
   }
   EXPECT_EQ(id(Settings::get_style(260, style::pkg[3])), 3);
   EXPECT_EQ(id(Settings::first_style), 1);
-  EXPECT_EQ(id(Settings::get_prev_style(*Settings::get_last_style())), 2);
+  EXPECT_EQ(id(Settings::get_prev_style(Settings::get_last_style())), 2);
 
   robot_click::LoadTable(R"({"3": {"Id": 3, "click": 20}, "1": {"Id": 1, "click": 0}, "2": {"Id": 2, "click": 10}})");
   for (const auto& [count, reached, next] :
@@ -228,6 +228,7 @@ TEST_F(Tables, ScriptsReadRowsWithoutCopyingTheTable) {
     local brackets = {}
     Kest.SettingsExtension.get_robot_click(9, brackets)
     assert(brackets[1].click == 4 and brackets[2] == nil)
+    assert(Kest.SettingsExtension.get_prev_style(nil) == nil)
   )"));
   EXPECT_THAT(test::error_of(scripts, "Kest.unit.pkg['z'].Model = 1"), HasSubstr("read-only"));
 

@@ -154,7 +154,7 @@ void UnitController::UpdateStyle(float newVal, float /*interval*/) {
   CurStyle = SettingsExtension::get_style(newVal, CurStyle);
   if (CurStyle == lastStyle) return;
   rangeMin = CurStyle ? static_cast<float>(CurStyle->PreviousLv) : 0;
-  EventMng::dispatch<OnChangeStyle>(Style(CurStyle), CurStyle ? SettingsExtension::get_prev_style(*CurStyle) : nullptr);
+  EventMng::dispatch<OnChangeStyle>(Style(CurStyle), SettingsExtension::get_prev_style(CurStyle));
 }
 
 void UnitController::StyleAttenuationUpdate() {

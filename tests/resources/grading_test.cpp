@@ -89,9 +89,13 @@ TEST_F(GradingTest, AResolutionKeepsTheScreensShapeAndIsAnnouncedASecondLater) {
     Kest.Scene.find("UGUIRoot/Canvas").name = "NoCanvas"
     Kest.LodManager.set_resolution(1080, 1920)
     Kest.LodManager.set_resolution("800X600")
-    assert(not pcall(Kest.LodManager.set_resolution, 6) and not pcall(Kest.LodManager.set_resolution, 0, -1))
+    Kest.LodManager.set_resolution(6)
+    Kest.LodManager.set_resolution(-1)
+    assert(not pcall(Kest.LodManager.set_resolution, 0, -1))
   )");
   EXPECT_EQ(std::pair(Screen::width(), Screen::height()), std::pair(2147, 966));
+  EXPECT_EQ(log.take_errors("[LodManager](set_resolution) no resolution at index 6"), 1);
+  EXPECT_EQ(log.take_errors("[LodManager](set_resolution) no resolution at index -1"), 1);
   run_frames(48);
   EXPECT_TRUE(lua("return announced").is_nil());
   run_frames(4);

@@ -198,7 +198,11 @@ void LodManager::set_resolution(std::int32_t width, std::int32_t height) {
 }
 
 void LodManager::set_resolution(std::int32_t idx) {
-  const ResolutionData& chosen = checked_at(resolutions(), idx);
+  // A menu or a console command may ask for an entry that is not there: like an unknown name, it changes nothing.
+  if (idx < 0 || static_cast<std::size_t>(idx) >= resolutions().size()) {
+    return KestLog::err_format("[LodManager](set_resolution) no resolution at index {0}", idx);
+  }
+  const ResolutionData& chosen = resolutions()[static_cast<std::size_t>(idx)];
   for (ResolutionData& entry : resolutions()) entry.toggle_ = &entry == &chosen;
   set_resolution(chosen.width_, chosen.height_);
 }

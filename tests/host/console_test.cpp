@@ -4,6 +4,7 @@
 #include "battle/fight_system.h"
 #include "core/const.h"
 #include "engine/dev_console/developer_console.h"
+#include "engine/engine.h"
 #include "engine/node.h"
 #include "engine/platform/application.h"
 #include "engine/platform/crash_agent.h"
@@ -18,6 +19,7 @@
 #include "net/protocol/login_messages.h"
 #include "support/online_test.h"
 #include "support/program.h"
+#include "support/temp_folder.h"
 #include "tables/language_config.h"
 #include "tables/translate_lan.h"
 
@@ -254,6 +256,20 @@ TEST_F(ConsoleCommands, VariablesSurviveARestart) {
                          tostring(Console.get("Client/InitConf", "output_log_")), Console.get("Server/MailAdd", "No") }, "|"))
   )"),
               HasSubstr("2.5|_kept|true|4"));
+}
+
+// The console is loaded before the fight system exists, and its values outlast the run.
+TEST(FightLogCommand, RefusesASuffixUnfitForAFileNameBeforeTheFightSystemExists) {
+  const TempFolder data;
+  engine::Application::set_folders("/opt/game/", data.path().string());
+  const engine::Engine engine;
+  FightLog command;
+  command.set("log_file_suffix_", "_kept");
+  EXPECT_THROW(command.set("log_file_suffix_", "/../x"), ArgumentError);
+  EXPECT_EQ(command.get<std::string>("log_file_suffix_"), "_kept");
+  EXPECT_EQ(FightLog::log_file_suffix, "_kept");
+  EXPECT_EQ(engine::Preferences::get_string("Console/Client/FightLog/log_file_suffix_"), R"("_kept")");
+  command.set("log_file_suffix_", "");
 }
 
 TEST_F(ConsoleCommands, TheSavedLaunchConfigurationReloadsEqual) {

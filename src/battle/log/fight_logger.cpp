@@ -46,12 +46,16 @@ Handle<UnitController> first_fighter_on_show(int camp) {
 
 std::shared_ptr<KestEditor::Logger> FightLogger::create_logger(bool is_force) {
   if (fight_logger && !is_force) return fight_logger;
-  const std::string& suffix = FightSystem::Instance()->log_file_suffix;
-  const std::string name = todays_file_name(suffix);
-  if (name.find('/') != std::string::npos || !is_safe_relative_path(name)) {
-    throw ArgumentError("the fight log's suffix cannot be part of a file name: " + suffix);
-  }
+  const std::string name = file_name(FightSystem::Instance()->log_file_suffix);
   return fight_logger = std::make_shared<KestEditor::Logger>(Const::PROJECT_DIR() + "Logs/" + name);
+}
+
+std::string FightLogger::file_name(std::string_view suffix) {
+  std::string name = todays_file_name(suffix);
+  if (name.find('/') != std::string::npos || !is_safe_relative_path(name)) {
+    throw ArgumentError(format_text("the fight log's suffix cannot be part of a file name: {0}", suffix));
+  }
+  return name;
 }
 
 void FightLogger::add_unit(int camp, UnitController& unit) {

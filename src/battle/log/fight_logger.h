@@ -29,6 +29,8 @@ class FightLogger final : public Object {
 
   // The writer, made anew if forced. An ArgumentError for a file suffix that would lead out of the folder.
   std::shared_ptr<KestEditor::Logger> create_logger(bool is_force = false);
+  // Today's, in the log folder; an ArgumentError for a suffix that would lead out of it.
+  static std::string file_name(std::string_view suffix);
   // Replaces the camp's fighter and its records.
   void add_unit(int camp, UnitController& unit);
   // This and `log_unit_info` need both camps: a StateError otherwise.

@@ -25,6 +25,8 @@ void FightLog::set_is_log_fight() const {
 
 void FightLog::set_log_file_suffix() const {
   const auto suffix = get<std::string>("log_file_suffix_");
+  // Before anything keeps it: a refused suffix would come back with every start.
+  FightLogger::file_name(suffix);
   if (FightSystem::Instance()) start_new_file(suffix);
   log_file_suffix = suffix;
 }

@@ -50,6 +50,16 @@ TEST_F(ObjectBus, FailingOrMisshapenListenerIsSkipped) {
   EXPECT_EQ(bus->GetEventList(XEvent::OnMoveDistance), nullptr);
 }
 
+// Such as the unwinding of a stopped routine: it is no error, and the listener does not catch it.
+TEST_F(ObjectBus, AListenerLeftByWhatIsNoErrorStillLetsLaterChangesThrough) {
+  const Action leaves = [] { throw 7; };
+  bus->Register(XEvent::OnStun, leaves);
+  EXPECT_THROW(bus->Post(XEvent::OnStun), int);
+  bus->Unregister(XEvent::OnStun, leaves);
+  bus->Register(XEvent::OnStun, a);
+  EXPECT_EQ(post(), "a");
+}
+
 TEST_F(ObjectBus, PassesObjectsAndRecordsWithoutAllocating) {
   engine::Node& node = engine::Node::create("attacker");
   float sum = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/describe.h"
+#include "base/scope_exit.h"
 #include "engine/console.h"
 
 namespace kest {
@@ -56,12 +57,14 @@ void XEventSystem::walk(XEvent evt, Arguments arguments, const std::function<Val
   const auto& listeners = checked_at(eventDic, static_cast<int>(evt));
   const unsigned clears_before = clear_count_;
   ++walks_;
+  // However the walk is left. A clear has ended every walk already, and the bus may serve its next owner.
+  const ScopeExit done([this, clears_before] {
+    if (clear_count_ == clears_before && --walks_ == 0) apply_pending();
+  });
   for (std::size_t i = 0; i < listeners.size(); ++i) {
     deliver(XListener(listeners[i]), arguments, copies);
-    // The bus may already serve its next owner.
     if (clear_count_ != clears_before) return;
   }
-  if (--walks_ == 0) apply_pending();
 }
 
 void XEventSystem::apply_pending() {

@@ -231,6 +231,36 @@ TEST_P(Transport, EachEndOfALinkIsReportedOnceAndReconnectingWorks) {
   EXPECT_THAT(next_events(1), ElementsAre("ERR_SOCKET_CLOSED"));
 }
 
+// Each error that is reported reaches the disconnect handler on its own.
+TEST_P(Transport, AnErrorIsReportedAgainOnlyOnceAnotherReportHasComeBetween) {
+  using enum ChannelMessage::Type;
+  manager->RegSendFailHandler([this](std::int32_t, std::int32_t sn) { events.push_back(format_text("sn {0}", sn)); });
+  connect();
+  Channel& channel = *manager->GetChannel(kLink);
+  channel.OnConnectErr(ERR_SOCKET, 104, "reset");
+  channel.OnConnectErr(ERR_SOCKET_CLOSED, 0, {});
+  channel.OnConnectErr(WARN_RPC_SEND_FAIL, 7, {});
+  channel.OnConnectErr(ERR_SOCKET_CLOSED, 0, {});
+  channel.OnConnectErr(WARN_RPC_INVALID_FID, 0, "odd body");
+  channel.OnConnectErr(ERR_CONN_UNKNOW, 0, {});
+  channel.OnConnectErr(ERR_SOCKET, 104, "reset");
+  EXPECT_THAT(next_events(4), ElementsAre("ERR_SOCKET", "sn 7", "ERR_SOCKET_CLOSED", "ERR_CONN_UNKNOW"));
+  EXPECT_EQ(log.take_errors("rpc channel 2 send failed: WARN_RPC_SEND_FAIL"), 1);
+  EXPECT_EQ(log.take_errors("rpc channel 2 exception occured: odd body"), 1);
+
+  // The last report was an error, so the end of the socket is not reported, until the channel connects again.
+  server.close();
+  ASSERT_TRUE(wait_until([&] { return !manager->IsConnected(kLink); }));
+  run_frames(1);
+  EXPECT_THAT(events, ElementsAre());
+  manager->Reconnect(kLink, kLongEnough);
+  server.accept();
+  server.write(server.greeting(3));
+  EXPECT_THAT(next_events(1), ElementsAre("connected"));
+  server.close();
+  EXPECT_THAT(next_events(1), ElementsAre("ERR_SOCKET_CLOSED"));
+}
+
 TEST_P(Transport, ClosingAtAnyMomentOfAConnectReportsNothing) {
   server.listen();
   for (int i = 0; i < 100; ++i) {

@@ -53,6 +53,10 @@ bool Channel::Close() {
   return connection && connection->close();
 }
 
+void Channel::OnConnectErr(ChannelMessage::Type errType, std::int32_t errCode, std::string errMsg) {
+  if (connection_) connection_->report({errType, errCode, std::move(errMsg)});
+}
+
 void Channel::send_ar(std::int32_t sn, std::uint16_t p, Ar ar) {
   if (accepts("send_ar", p)) connection_->send({.sn_ = sn, .protocal_ = p, .ar_ = std::move(ar)});
 }

@@ -38,6 +38,11 @@ class Channel {
   // Queues nothing; true if it was connected.
   bool Close();
 
+  // A warning or an error for the main thread, under the report rule of the current connection: after an error the
+  // next is dropped until some other report has come between, and a new connect starts afresh. Nothing once closed.
+  // Main thread: the socket thread reports to the connection itself.
+  void OnConnectErr(ChannelMessage::Type errType, std::int32_t errCode, std::string errMsg);
+
   // Unless connected, these warn and drop the frame. What is sent before the greeting waits for it.
   void send_ar(std::int32_t sn, std::uint16_t p, Ar ar);
   void send_rpc(std::int32_t sn, std::uint16_t p, const Value& data);

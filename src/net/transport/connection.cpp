@@ -35,7 +35,13 @@ bool Connection::close() {
     if (const auto codec = std::exchange(self->codec_, nullptr)) codec->Dispose();
   });
   const std::scoped_lock lock(mutex_);
+  closed_ = true;
   return std::exchange(state_, State::Ended) == State::Connected;
+}
+
+void Connection::report(ChannelMessage message) {
+  const std::scoped_lock lock(mutex_);
+  apply_report_rule(std::move(message));
 }
 
 void Connection::start_connector() {
@@ -43,19 +49,19 @@ void Connection::start_connector() {
   TcpConnector::Callbacks callbacks{
       .resolved =
           [self](const std::string& family) {
-            self->report({Type::DEBUG, 0, "Resolve success, type: " + family});
+            self->queue({Type::DEBUG, 0, "Resolve success, type: " + family});
             self->enter(State::FirstAttempt);
           },
       .attempt_failed = [self] { self->enter(State::Retrying); },
       .connected = [self](asio::ip::tcp::socket socket) { self->start_codec(std::move(socket)); },
-      .resolve_failed = [self] { self->report({Type::ERR_DNS_SOLVE_FAIL}); },
-      .connect_failed = [self] { self->report({Type::ERR_SOCKET_CONNECT_FAIL}); }};
+      .resolve_failed = [self] { self->end_with({Type::ERR_DNS_SOLVE_FAIL}); },
+      .connect_failed = [self] { self->end_with({Type::ERR_SOCKET_CONNECT_FAIL}); }};
   connector_ = std::make_shared<TcpConnector>(io_, settings_.host, settings_.port, settings_.timeout, callbacks);
   connector_->Start();
 }
 
 void Connection::start_codec(asio::ip::tcp::socket socket) {
-  const auto to_channel = [self = shared_from_this()](ChannelMessage message) { self->report(std::move(message)); };
+  const auto to_channel = [self = shared_from_this()](ChannelMessage message) { self->on_news(std::move(message)); };
   codec_ = std::make_shared<Codec>(std::move(socket), settings_.decode_on_receive, to_channel);
   enter(State::Connected);
   if (settings_.need_crypt) {
@@ -71,12 +77,30 @@ void Connection::enter(State state) {
   state_changed_.notify_all();
 }
 
-void Connection::report(ChannelMessage message) {
+void Connection::on_news(ChannelMessage message) {
+  if (ChannelMessage::IsCritical(message.type_)) return end_with(std::move(message));
+  if (ChannelMessage::IsWarning(message.type_)) return report(std::move(message));
+  queue(std::move(message));
+}
+
+void Connection::queue(ChannelMessage message) {
   const std::scoped_lock lock(mutex_);
-  if (state_ == State::Ended) return;
-  if (ChannelMessage::IsCritical(message.type_)) state_ = State::Ended;
-  report_(std::move(message));
+  if (!closed_) report_(std::move(message));
+}
+
+// In one step with the report, so that a `close` meanwhile finds the connection either still open or ended by this.
+void Connection::end_with(ChannelMessage message) {
+  const std::scoped_lock lock(mutex_);
+  state_ = State::Ended;
   state_changed_.notify_all();
+  apply_report_rule(std::move(message));
+}
+
+void Connection::apply_report_rule(ChannelMessage message) {
+  const bool critical = ChannelMessage::IsCritical(message.type_);
+  if (closed_ || (critical && criticalRaised_)) return;
+  criticalRaised_ = critical;
+  report_(std::move(message));
 }
 
 }  // namespace kest

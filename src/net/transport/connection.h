@@ -30,14 +30,22 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void wait_until_connected_or_ended();
   State state() const;
   void send(Codec::SendPacket packet);
-  // True if it was connected, so that either this or a failure report ends a connection, never both.
+  // True if it was connected, so that either this or the failure that ended it is reported, never both.
   bool close();
+
+  // A warning or an error, from any thread. After one error the next is dropped, until some other report has come
+  // between; after `close`, everything is.
+  void report(ChannelMessage message);
 
  private:
   void start_connector();
   void start_codec(asio::ip::tcp::socket socket);
   void enter(State state);
-  void report(ChannelMessage message);
+  // What the connector and the codec tell: received bodies and the steps of a connect, or that the socket is gone.
+  void on_news(ChannelMessage message);
+  void queue(ChannelMessage message);
+  void end_with(ChannelMessage message);
+  void apply_report_rule(ChannelMessage message);
 
   asio::io_context& io_;
   const Settings settings_;
@@ -46,6 +54,8 @@ class Connection : public std::enable_shared_from_this<Connection> {
   mutable std::mutex mutex_;  // guards the state, and is held while reporting
   std::condition_variable state_changed_;
   State state_ = State::Resolving;
+  bool closed_ = false;
+  bool criticalRaised_ = false;  // an error has been reported, and nothing else since
 
   // Socket thread only. They refer back to this connection until `close`, so that it outlives their callbacks.
   std::shared_ptr<TcpConnector> connector_;

@@ -28,6 +28,8 @@ class RpcChannelMgr final : public engine::Behaviour {
   // An id outside the slots is an ArgumentError.
   bool IsConnected(std::int32_t id) const;
   bool IsConnecting(std::int32_t id) const;
+  // The slot's channel, or null.
+  Channel* GetChannel(std::int32_t id) const { return channels_[slot(id)]; }
   // Always with a new channel; the slot's old one is closed silently.
   void Connect(std::int32_t id, const std::string& ip, std::int32_t port, std::int32_t timeout, bool need_crypt);
   void Reconnect(std::int32_t id, std::int32_t timeout);

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <mutex>
+#include <set>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -170,6 +171,33 @@ TEST_F(Patch, ALaunchThatIsKilledAtAnyStepIsFinishedByTheNext) {
     killed.wait();
     EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("patched row"));
   }
+}
+
+TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
+  publish("1.0.1", "patched");
+  // A bundle in a folder whose name has the form of a temporary one.
+  write_file(site / "patch/7/patch_1/bundles_tmp/x", "x");
+  edit(filelist_json, R"("bundles": [)",
+       R"("bundles": [{"bundle_name_": "bundles_tmp/x", "size_": 1, "md5_": ")" + md5_hex("x") +
+           R"(", "path_": "7/patch_1"},)");
+  const test::TempFolder elsewhere;
+  write_file(elsewhere / "mine", "");
+  for (const char* left : {"1.0.0_tmp/qv_batched_lua.bundle", "_tmp/x", "filelist_1.0.0.json", "filelist_.json"}) {
+    write_file(root / left, "left");
+  }
+  for (const char* kept : {"notes_tmp", "filelist_1.0.0.json.txt", "1.0.1_tmp/x"}) write_file(root / kept, "kept");
+  fs::create_directory_symlink(elsewhere.path(), root / "link_tmp");
+  write_file(data / "0.9_tmp/x", "outside the download root");
+
+  launch(settings());
+  confirm_and_expect_patch();
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root)) names.insert(entry.path().filename());
+  EXPECT_FALSE(names.contains("1.0.0_tmp") || names.contains("_tmp") || names.contains("filelist_1.0.0.json") ||
+               names.contains("filelist_.json") || names.contains("1.0.1_tmp"));
+  EXPECT_TRUE(names.contains("notes_tmp") && names.contains("filelist_1.0.0.json.txt") && names.contains("link_tmp"));
+  EXPECT_EQ(read_file(root / "bundles_tmp/x"), "x");
+  EXPECT_TRUE(exists(elsewhere / "mine") && exists(data / "0.9_tmp/x"));
 }
 
 TEST_F(Patch, OffersItsSizeAndShowsProgress) {

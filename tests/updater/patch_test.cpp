@@ -482,6 +482,7 @@ class KilledUpdate : public Patch, public testing::WithParamInterface<const char
 };
 
 TEST_P(KilledUpdate, LeavesNothingThatTheNextLaunchesUseWrongly) {
+  ASSERT_EQ(read_file(served_scripts_of("1.0.3")), read_file(served_scripts_of("1.0.1")));
   offer("1.0.1");
   run();
   ASSERT_EQ(reported(), "1.0.1");

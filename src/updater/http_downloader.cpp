@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/format.h"
+#include "base/kill_point.h"
 #include "base/math.h"
 #include "engine/console.h"
 
@@ -61,6 +62,7 @@ void HttpDownloader::on_data(std::string_view data) {
   if (!stream_.write(data.data(), std::ssize(data)).flush()) throw IoError("cannot write " + local_path_);
   if (expected_ && range_start_ == 0) digest_.add(data);
   now_size_ = static_cast<std::int32_t>(reached);
+  kill_point("data");
 }
 
 void HttpDownloader::on_end(const Outcome& outcome) {

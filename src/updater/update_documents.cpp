@@ -29,10 +29,14 @@ std::string VersionInfo::url(std::string_view host, std::uint32_t channel) {
 
 VersionInfo VersionInfo::parse(std::string_view json) {
   auto info = read_record<VersionInfo>(parse_json(json), {"build_version", "resource_version"});
-  if (contains(info.resource_version, "/") || !is_safe_relative_path(info.resource_version + "_tmp")) {
+  if (!is_safe_version(info.resource_version)) {
     throw FormatError("the resource version cannot be part of a file name: " + info.resource_version);
   }
   return info;
+}
+
+bool VersionInfo::is_safe_version(std::string_view version) {
+  return !contains(version, "/") && is_safe_relative_path(std::string(version) + "_tmp");
 }
 
 std::string VersionInfo::build_number() const {

@@ -27,6 +27,8 @@ struct VersionInfo {
   static std::string url(std::string_view host, std::uint32_t channel);
   // An Error says what is wrong with the document.
   static VersionInfo parse(std::string_view json);
+  // Whether a resource version can be part of the names of the download root's files and folders.
+  static bool is_safe_version(std::string_view version);
   // The third part of the resource version, or without one of the program's; empty if there are fewer.
   std::string build_number() const;
 };

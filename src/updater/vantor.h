@@ -8,6 +8,7 @@
 #include <future>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -101,7 +102,10 @@ class Vantor : public Object {
   void on_download_resource_return(std::uint64_t task_id, bool is_succ);
   void Remove_Failed_file(std::size_t index) const;
   void extract_resources();
-  bool record_version();
+  void forget_replaced_files() const;
+  void remove_other_versions() const;
+  // The empty version withdraws the one recorded, so that the installation package is read.
+  bool record_version(const std::string& version);
   void update_resource_fail();
   void stop_update_resource();
   std::string get_remote_file_url(const FileItem& file) const;
@@ -126,8 +130,9 @@ class Vantor : public Object {
   std::string remote_res_buildnum_;
   Path download_temp_dir_;
   std::optional<std::uint64_t> res_filelist_task_id_;
-  std::vector<FileItem> files_;  // what differs from the installed list
-  std::vector<DownItem> downs_;  // those of them that have no complete temporary copy
+  std::vector<FileItem> files_;   // what differs from the installed list
+  std::set<std::string> listed_;  // the names in the download root that the remote list's files begin with
+  std::vector<DownItem> downs_;   // those of them that have no complete temporary copy
   std::vector<std::size_t> list_fail_;
   std::vector<std::size_t> list_succ_;
   std::int32_t need_download_size_ = 0;

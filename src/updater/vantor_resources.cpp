@@ -1,8 +1,15 @@
-// The resource update. Nothing installed is touched until every file has arrived and been verified; the list is
-// replaced after the files and the version after the list, so a launch that is cut off anywhere can be resumed.
+// The resource update. Nothing installed is touched until every file has arrived and been verified. Before the first
+// file is replaced, the recorded version is withdrawn and the installed list forgets the files to be replaced; after
+// them come the new list and the new version. So neither ever vouches for a file whose bytes it does not describe,
+// and a launch that is cut off anywhere finishes, or undoes, the update by the same comparison.
 #include <algorithm>
+#include <set>
 
+#include "base/convert.h"
+#include "base/files.h"
 #include "base/format.h"
+#include "base/json.h"
+#include "base/kill_point.h"
 #include "base/math.h"
 #include "updater/file_download_mgr.h"
 #include "updater/launch_text.h"
@@ -24,7 +31,27 @@ bool is_present(const fs::path& path) {
 void move_file(const fs::path& from, const fs::path& to) {
   fs::create_directories(to.parent_path());
   fs::rename(from, to);
+  remove_stale_drafts(to);
 }
+
+// The version in a name of the two forms that an update leaves for itself: "{version}_tmp" and
+// "filelist_{version}.json".
+std::optional<std::string> version_left_in(const fs::directory_entry& entry) {
+  const std::string name = entry.path().filename().string();
+  std::error_code counts_as_other;
+  const fs::file_type type = entry.symlink_status(counts_as_other).type();
+  std::string version;
+  if (type == fs::file_type::directory && name.ends_with("_tmp")) {
+    version = name.substr(0, name.size() - 4);
+  } else if (type == fs::file_type::regular && name.starts_with("filelist_") && name.ends_with(".json")) {
+    version = name.substr(9, name.size() - 9 - 5);
+  } else {
+    return std::nullopt;
+  }
+  return VersionInfo::is_safe_version(version) ? std::optional(version) : std::nullopt;
+}
+
+std::string top_folder(const std::string& bundle_name) { return bundle_name.substr(0, bundle_name.find('/')); }
 
 }  // namespace
 
@@ -50,7 +77,7 @@ void Vantor::check_resource_version_proc() {
               .URL_CDN = info->cdn_url,
               .URL_CDN_BAK = info->cdn_url_bak};
   if (!newest) return fetch_file_list();
-  if (record_version()) callback_interface_->OnNoticeNewVersionInfo(ver_info, false);
+  if (record_version(remote_res_version_)) callback_interface_->OnNoticeNewVersionInfo(ver_info, false);
 }
 
 void Vantor::fetch_file_list() {
@@ -65,6 +92,8 @@ void Vantor::fetch_file_list() {
 
 void Vantor::on_download_filelist_return(const std::optional<FileListInfo>& remote) {
   if (!remote) return update_resource_fail();
+  listed_.clear();
+  for (const FileItem& file : remote->bundles) listed_.insert(top_folder(file.bundle_name_));
   files_ = changed_files(*remote);
   const auto has_copy = [this](const FileItem& file) { return is_present(get_download_temp_path(file)); };
   if (std::ranges::any_of(files_, has_copy)) return verify_temporary_copies();
@@ -153,6 +182,7 @@ void Vantor::on_download_resource_return(std::uint64_t task_id, bool is_succ) {
   if (is_succ) update_download_nowsize(task_id, downs_[index].file_.size_);
   if (update_status_ != EUpdateStatus::DownloadResource) return;
   is_succ ? list_succ_.push_back(index) : list_fail_.push_back(index);
+  kill_point("download");
   task_to_idx_.erase(task_id);
   if (task_to_idx_.empty()) return list_fail_.empty() ? extract_resources() : update_resource_fail();
   for (const std::size_t failed : list_fail_) Remove_Failed_file(failed);
@@ -169,21 +199,63 @@ void Vantor::Remove_Failed_file(std::size_t index) const {
 void Vantor::extract_resources() {
   update_status_ = EUpdateStatus::ExtractResource;
   Console::log("[Vantor](extract_resources)");
+  kill_point("extract");
+  if (!files_.empty()) {
+    if (!record_version("")) return;
+    kill_point("withdrawn");
+    if (!engine::guarded([this] { forget_replaced_files(); })) return update_resource_fail();
+  }
   const bool moved = engine::guarded([this] {
-    for (const FileItem& file : files_) move_file(get_download_temp_path(file), location_ / file.bundle_name_);
+    for (const FileItem& file : files_) {
+      kill_point("move");
+      move_file(get_download_temp_path(file), location_ / file.bundle_name_);
+    }
     if (is_present(remote_filelist_path())) move_file(remote_filelist_path(), local_filelist_path());
   });
   if (!moved) return update_resource_fail();
-  if (!record_version()) return;
+  kill_point("listed");
+  if (!record_version(remote_res_version_)) return;
+  kill_point("recorded");
   callback_interface_->OnNoticeUpdateSuccess();
   std::error_code error;
   fs::remove_all(download_temp_dir_, error);
   if (error) Console::log(error.message());
+  remove_other_versions();
+}
+
+// In one write: a list that is cut off would vouch for nothing at all.
+void Vantor::forget_replaced_files() const {
+  auto installed = read_document<FileListInfo>(local_filelist_path(), false);
+  if (!installed) return;
+  std::set<std::string> replaced;
+  for (const FileItem& file : files_) replaced.insert(file.bundle_name_);
+  std::erase_if(installed->bundles, [&](const FileItem& file) { return replaced.contains(file.bundle_name_); });
+  write_file(local_filelist_path(), to_json(to_value(*installed), 2));
+}
+
+// What runs for versions that were given up have left. A bundle folder is kept even where its name looks the same.
+void Vantor::remove_other_versions() const {
+  std::set<std::string> kept = listed_;
+  if (const auto installed = read_document<FileListInfo>(local_filelist_path(), false)) {
+    for (const FileItem& file : installed->bundles) kept.insert(top_folder(file.bundle_name_));
+  }
+  std::vector<fs::path> left;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(location_, error)) {
+    const auto version = version_left_in(entry);
+    if (version && *version != remote_res_version_ && !kept.contains(entry.path().filename())) {
+      left.push_back(entry.path());
+    }
+  }
+  for (const fs::path& path : left) {
+    fs::remove_all(path, error);
+    if (error) Console::log(path.string() + ": " + error.message());
+  }
 }
 
 // A version that cannot be stored is a failure the player can retry, not a stage that never ends.
-bool Vantor::record_version() {
-  if (engine::guarded([this] { callback_interface_->OnNoticeChangeResourceVersion(remote_res_version_); })) return true;
+bool Vantor::record_version(const std::string& version) {
+  if (engine::guarded([&] { callback_interface_->OnNoticeChangeResourceVersion(version); })) return true;
   report_failure(LaunchText::inst().res_update_fail_);
   return false;
 }

@@ -1,6 +1,11 @@
 #include "base/text.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <set>
 
 #include "base/files.h"
 #include "base/format.h"
@@ -77,6 +82,25 @@ TEST(Files, AFailedWriteLeavesNothingBehind) {
   EXPECT_THROW(write_file(folder / "a", "over a folder"), IoError);
   EXPECT_EQ(read_file(folder / "a/b"), "content");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+// A draft is named after its writer's process.
+TEST(Files, AWriteRemovesTheDraftsThatKilledWritersLeftOfItsFile) {
+  const test::TempFolder folder;
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  waitpid(ended, nullptr, 0);
+  const auto draft = [&](const char* file, pid_t writer) { return format_text("{0}.{1}.tmp", file, writer); };
+  const std::string names[] = {draft("prefs.json", ended), draft("prefs.json", getpid()),
+                               draft("prefs.json", getppid()), draft("other.json", ended), "prefs.json.x.tmp"};
+  for (const std::string& name : names) std::ofstream(folder / name) << "half";
+
+  write_file(folder / "prefs.json", "whole");
+  std::set<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) left.insert(entry.path().filename());
+  // The running writer's draft, another file's, and a name of another form stay.
+  EXPECT_EQ(left, (std::set<std::string>{"prefs.json", names[2], names[3], names[4]}));
+  EXPECT_EQ(read_file(folder / "prefs.json"), "whole");
 }
 
 TEST(Files, KnowsNamesThatLeaveTheirFolder) {

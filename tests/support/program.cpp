@@ -16,12 +16,16 @@
 
 namespace kest::test {
 
-Program::Program(const std::string& name, std::vector<std::string> arguments) {
+Program::Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment) {
   const auto beside = std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
   arguments.insert(arguments.begin(), exists(beside) ? beside.string() : name);
   std::vector<char*> argv;
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  for (char** inherited = environ; *inherited; ++inherited) envp.push_back(*inherited);
+  envp.push_back(nullptr);
 
   std::array<int, 2> ends{};
   if (pipe2(ends.data(), O_CLOEXEC) != 0) throw IoError("cannot make a pipe");
@@ -29,7 +33,7 @@ Program::Program(const std::string& name, std::vector<std::string> arguments) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   for (const int stream : {STDOUT_FILENO, STDERR_FILENO}) posix_spawn_file_actions_adddup2(&actions, ends[1], stream);
-  const int error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), environ);
+  const int error = posix_spawnp(&process_, argv[0], &actions, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&actions);
   close(ends[1]);
   if (error != 0) throw IoError("cannot start " + name);

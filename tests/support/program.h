@@ -11,8 +11,9 @@ namespace kest::test {
 
 class Program {
  public:
-  // `name` is a program beside the tests' own, or else on the PATH.
-  Program(const std::string& name, std::vector<std::string> arguments);
+  // `name` is a program beside the tests' own, or else on the PATH. `environment` ("NAME=value") is added to the tests'
+  // own.
+  Program(const std::string& name, std::vector<std::string> arguments, std::vector<std::string> environment = {});
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;
   ~Program();

@@ -6,9 +6,12 @@
 #include <atomic>
 #include <csignal>
 #include <mutex>
+#include <set>
 
 #include "base/files.h"
 #include "base/format.h"
+#include "base/json.h"
+#include "base/md5.h"
 #include "base/text.h"
 #include "devserver/update_server.h"
 #include "engine/input/touch.h"
@@ -23,6 +26,7 @@
 #include "support/packed_content.h"
 #include "support/program.h"
 #include "updater/launch_text.h"
+#include "updater/update_documents.h"
 
 namespace kest {
 namespace {
@@ -45,9 +49,10 @@ class Patch : public test::ClientTest {
   }
 
   // A patch whose main script announces `word` and a new table row, and with `quits` ends the program there.
-  void publish(const std::string& version, const std::string& word, bool quits = false) {
+  void publish(const std::string& version, const std::string& word, bool quits = false,
+               const std::string& row = "row") {
     pack::Files source = pack::read_source_tree(KEST_SAMPLE_SOURCE);
-    source["tables/func_para/patched.json"] = R"({"PATCHED": {"Value": "row"}})";
+    source["tables/func_para/patched.json"] = R"({"PATCHED": {"Value": ")" + row + R"("}})";
     source["lua/main.lua"] += "print('" + word + " ' .. Kest.func_para.pkg.PATCHED.Value)\n";
     if (quits) source["lua/main.lua"] += "Kest.Application.Quit()\n";
     write_patch(pack::build_package(source), test::sample_package(), {"1.0.0", version, 7, server->url()}, site.path());
@@ -166,6 +171,33 @@ TEST_F(Patch, ALaunchThatIsKilledAtAnyStepIsFinishedByTheNext) {
     killed.wait();
     EXPECT_THAT(other_launch().output_at_exit(0), HasSubstr("patched row"));
   }
+}
+
+TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
+  publish("1.0.1", "patched");
+  // A bundle in a folder whose name has the form of a temporary one.
+  write_file(site / "patch/7/patch_1/bundles_tmp/x", "x");
+  edit(filelist_json, R"("bundles": [)",
+       R"("bundles": [{"bundle_name_": "bundles_tmp/x", "size_": 1, "md5_": ")" + md5_hex("x") +
+           R"(", "path_": "7/patch_1"},)");
+  const test::TempFolder elsewhere;
+  write_file(elsewhere / "mine", "");
+  for (const char* left : {"1.0.0_tmp/qv_batched_lua.bundle", "_tmp/x", "filelist_1.0.0.json", "filelist_.json"}) {
+    write_file(root / left, "left");
+  }
+  for (const char* kept : {"notes_tmp", "filelist_1.0.0.json.txt", "1.0.1_tmp/x"}) write_file(root / kept, "kept");
+  fs::create_directory_symlink(elsewhere.path(), root / "link_tmp");
+  write_file(data / "0.9_tmp/x", "outside the download root");
+
+  launch(settings());
+  confirm_and_expect_patch();
+  std::set<std::string> names;
+  for (const auto& entry : fs::directory_iterator(root)) names.insert(entry.path().filename());
+  EXPECT_FALSE(names.contains("1.0.0_tmp") || names.contains("_tmp") || names.contains("filelist_1.0.0.json") ||
+               names.contains("filelist_.json") || names.contains("1.0.1_tmp"));
+  EXPECT_TRUE(names.contains("notes_tmp") && names.contains("filelist_1.0.0.json.txt") && names.contains("link_tmp"));
+  EXPECT_EQ(read_file(root / "bundles_tmp/x"), "x");
+  EXPECT_TRUE(exists(elsewhere / "mine") && exists(data / "0.9_tmp/x"));
 }
 
 TEST_F(Patch, OffersItsSizeAndShowsProgress) {
@@ -307,6 +339,179 @@ TEST_F(Patch, ScriptsFetchTheVersionTextOrTheReasonForItsAbsence) {
   write_file(program_json, "any text");
   EXPECT_EQ(fetch(), "true any text");
 }
+
+// A launch killed at one step of a first or a second update, and the launches after it, against the server that the
+// parameter names. Each version's main script prints what `says` holds.
+class KilledUpdate : public Patch, public testing::WithParamInterface<const char*> {
+ protected:
+  struct Version {
+    std::string program, filelist, says;
+  };
+
+  KilledUpdate() : port(server->port()), initconf(settings()) {
+    publish_as("1.0.1", "first", "row");
+    publish_as("1.0.2", "second", "row");
+    // Its script bundle is the first version's again.
+    publish_as("1.0.3", "first", "third");
+    const std::string none =
+        replace_all(versions["1.0.1"].program, R"("resource_version": "1.0.1")", R"("resource_version": "")");
+    versions[""] = {none, versions["1.0.1"].filelist, ""};
+  }
+
+  void publish_as(const std::string& version, const std::string& word, const std::string& row) {
+    publish(version, word, true, row);
+    versions[version] = {read_file(program_json), read_file(filelist_json), word + " " + row};
+  }
+
+  void offer(const std::string& version) {
+    write_file(program_json, versions.at(version).program);
+    write_file(filelist_json, versions.at(version).filelist);
+  }
+
+  fs::path served_scripts_of(const std::string& version) const {
+    return site / format_text("patch/7/patch_{0}", split(version, '.').at(2)) / kScripts;
+  }
+
+  // To its end, or until it has started the game of the installation package, which does not quit.
+  std::string run(const std::string& kill_at = "") {
+    write_file(data / "initconf.json", initconf);
+    test::Program launch("kest", {"--headless", "--data", data.path(), "--fixed-step", "0.02", "--tap", "Panel/cancel"},
+                         {"KEST_KILL_AT=" + kill_at});
+    package_started = launch.wait_for_output("from_package: True");
+    if (package_started) launch.signal(SIGKILL);
+    status = launch.wait();
+    return launch.output();
+  }
+
+  std::string reported() const {
+    const fs::path preferences = data / "preferences.json";
+    if (!exists(preferences)) return "";
+    const Value version = json_member(parse_json(read_file(preferences)), "CLIENT_RES_VERSION-1.0.0");
+    return version.is_nil() ? "" : version.as<std::string>();
+  }
+
+  testing::AssertionResult root_holds(const std::string& list) const {
+    for (const FileItem& file : FileListInfo::parse(list).bundles) {
+      const fs::path path = root / file.bundle_name_;
+      if (!exists(path) || md5_hex_of_file(path) != file.md5_) {
+        return testing::AssertionFailure() << file.bundle_name_ << " has other bytes";
+      }
+    }
+    return testing::AssertionSuccess();
+  }
+
+  // The installed list tells the truth; a game that starts runs the version recorded; a success leaves nothing else.
+  void expect_sound(const std::string& output) {
+    SCOPED_TRACE(output);
+    if (exists(root / "filelist.json")) EXPECT_TRUE(root_holds(read_file(root / "filelist.json"))) << "filelist.json";
+    const std::string version = reported();
+    ASSERT_TRUE(versions.contains(version)) << version;
+    // A launch killed at its step may have started the game, but cannot show what it ran.
+    const bool killed = status == 128 + SIGKILL && !package_started;
+    if (contains(output, "load_bundle_manifest") && !killed) {
+      if (version.empty()) EXPECT_TRUE(package_started);
+      if (!version.empty()) EXPECT_THAT(output, HasSubstr(versions[version].says + "\n"));
+      if (!version.empty()) EXPECT_TRUE(root_holds(versions[version].filelist)) << version;
+    }
+    if (contains(output, LaunchText::inst().updata_succ_)) expect_nothing_stray(version);
+  }
+
+  void expect_nothing_stray(const std::string& version) const {
+    for (const auto& entry : fs::recursive_directory_iterator(data.path())) {
+      const std::string name = entry.path().filename();
+      EXPECT_FALSE(name.ends_with(".tmp")) << entry.path();
+      if (entry.path().parent_path() != root) continue;
+      EXPECT_FALSE(name.starts_with("filelist_")) << name;
+      if (name.ends_with("_tmp")) EXPECT_TRUE(name == version + "_tmp" && fs::is_empty(entry)) << name;
+    }
+  }
+
+  // The temporary copies that are whole, which a launch that resumes must not fetch again.
+  std::vector<std::string> complete_copies(const std::string& version) const {
+    std::vector<std::string> complete;
+    for (const FileItem& file : FileListInfo::parse(versions.at(version).filelist).bundles) {
+      const fs::path copy = root / (version + "_tmp") / file.bundle_name_;
+      if (exists(copy) && md5_hex_of_file(copy) == file.md5_) complete.push_back(file.bundle_name_);
+    }
+    return complete;
+  }
+
+  // The launch after the killed one, against the parameter's server.
+  void launch_after_kill(const std::string& from, const std::string& to) {
+    const std::string next = GetParam();
+    const std::vector<std::string> complete = complete_copies(to);
+    const std::string sound_scripts = read_file(served_scripts_of(to));
+    if (next == "none") server.reset();
+    if (next == "damaged") write_file(served_scripts_of(to), std::string(sound_scripts.size(), 'x'));
+    const std::string offered = next == "previous" ? from : next == "newer" ? "1.0.3" : to;
+    offer(offered);
+    take_requests();
+    const std::string output = run();
+    expect_sound(output);
+    const bool started = package_started || (status == 0 && contains(output, "load_bundle_manifest"));
+    if (next == "none" || next == "damaged") {
+      EXPECT_TRUE(next == "damaged" || !started);
+      return mend_server(sound_scripts, to);
+    }
+    EXPECT_TRUE(started);
+    EXPECT_EQ(reported(), offered);
+    if (next == "same") {
+      for (const std::string& name : complete) EXPECT_FALSE(was_requested(name)) << name;
+    }
+  }
+
+  // Once the server is sound again, the update is finished.
+  void mend_server(const std::string& sound_scripts, const std::string& version) {
+    if (!server) server.emplace(site.path(), port, hook);
+    write_file(served_scripts_of(version), sound_scripts);
+    expect_sound(run());
+    EXPECT_EQ(reported(), version);
+    EXPECT_FALSE(package_started);
+  }
+
+  void restore(const fs::path& state) {
+    for (const auto& entry : fs::directory_iterator(data.path())) fs::remove_all(entry);
+    if (!state.empty()) fs::copy(state, data.path(), fs::copy_options::recursive);
+  }
+
+  const int port;
+  const std::string initconf;  // also while there is no server
+  std::map<std::string, Version> versions;
+  bool package_started = false;
+  int status = 0;
+};
+
+TEST_P(KilledUpdate, LeavesNothingThatTheNextLaunchesUseWrongly) {
+  ASSERT_EQ(read_file(served_scripts_of("1.0.3")), read_file(served_scripts_of("1.0.1")));
+  offer("1.0.1");
+  run();
+  ASSERT_EQ(reported(), "1.0.1");
+  const test::TempFolder first_installed;
+  fs::copy(data.path(), first_installed.path(), fs::copy_options::recursive);
+
+  const std::pair<std::string, std::string> updates[] = {{"", "1.0.1"}, {"1.0.1", "1.0.2"}};
+  for (const auto& [from, to] : updates) {
+    for (const char* point : {"data:3", "download:1", "extract", "withdrawn", "move:1", "move:2", "listed", "recorded",
+                              "write:1", "write:2"}) {
+      SCOPED_TRACE(from + " to " + to + ", killed at " + point);
+      restore(from.empty() ? fs::path() : first_installed.path());
+      offer(to);
+      expect_sound(run(point));
+      ASSERT_EQ(status, 128 + SIGKILL);
+      ASSERT_FALSE(package_started);
+
+      launch_after_kill(from, to);
+    }
+  }
+  take_requests();
+  const std::string last = reported();
+  expect_sound(run());
+  EXPECT_EQ(reported(), last);
+  EXPECT_THAT(take_requests(), ElementsAre("program.json"));
+}
+
+INSTANTIATE_TEST_SUITE_P(AgainstEachServer, KilledUpdate,
+                         testing::Values("same", "previous", "newer", "damaged", "none"));
 
 }  // namespace
 }  // namespace kest

@@ -199,8 +199,10 @@ std::string RandomRows::text(std::string_view field_name) {
 
 // Only a field's name tells its unit.
 float RandomRows::number(std::string_view field_name) {
-  // Long enough that no motion leaves the arena far behind in one frame, which the game logs.
-  if (mentions(field_name, {"moveTime"})) return dice_.number(0.35f, 0.8f);
+  // Long enough, and a somersault high enough, that no motion leaves the arena far behind in one long frame, which
+  // the game logs: a somersault's speed along the ground grows as its height shrinks, and a flight's as its time does.
+  if (mentions(field_name, {"moveTime", "flyTime"})) return dice_.number(0.35f, 0.8f);
+  if (field_name == "height") return dice_.number(1.5f, 3);
   if (mentions(field_name, {"StopTime"})) return dice_.number(1.05f, 1.4f);
   if (mentions(field_name, {"Time", "Interval"})) return dice_.number(0.05f, 0.7f);
   if (mentions(field_name, {"angularSpeed"})) return dice_.number(0, 720);

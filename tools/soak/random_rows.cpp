@@ -117,7 +117,8 @@ std::string RandomRows::impact() {
       .unstop = dice_.whole(0, 1),
   };
   if (dice_.one_in(2)) row.hit = braced(dice_.number(0, 1.5f), dice_.number(0, 0.5f), dice_.pick({"hitA", "hitB"}));
-  if (dice_.one_in(5)) row.blow = {dice_.number(0, 4), dice_.number(0, 2)};
+  // A blow, like a somersault, is launched faster along the ground the lower it flies.
+  if (dice_.one_in(5)) row.blow = {dice_.number(0, 4), dice_.number(0.5f, 2)};
   return add<setting::impact>(std::move(row));
 }
 

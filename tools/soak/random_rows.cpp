@@ -56,10 +56,15 @@ bool mentions(std::string_view name, std::initializer_list<std::string_view> wor
 
 const Classes& skill_classes() { return classes_of<SkillData>(); }
 
+RandomRows::~RandomRows() {
+  for (const auto& remove : removals_) remove();
+}
+
 template <class Table>
 std::string RandomRows::add(typename Table::DataStruct row) {
   const std::string id = row.Id = format_text("soak{0}", ++row_count_);
   Table::data.set(id, std::make_shared<const typename Table::DataStruct>(std::move(row)));
+  removals_.emplace_back([id] { Table::data.erase(id); });
   if (logs_rows) KestLog::log(Table::table_name() + " " + Table::GetTableJsonByKey(id));
   return id;
 }

@@ -124,6 +124,9 @@ void Environment::collect_garbage() {
   state_->protect([](lua_State* thread) {
     release_destroyed_objects(thread);
     lua_gc(thread, LUA_GCCOLLECT);
+    // After a whole collection this Lua would wait for as much again as it freed before collecting the young; one
+    // step of young collection sets the next one where it belongs.
+    lua_gc(thread, LUA_GCSTEP, 0);
   });
 }
 

@@ -56,10 +56,15 @@ bool mentions(std::string_view name, std::initializer_list<std::string_view> wor
 
 const Classes& skill_classes() { return classes_of<SkillData>(); }
 
+RandomRows::~RandomRows() {
+  for (const auto& remove : removals_) remove();
+}
+
 template <class Table>
 std::string RandomRows::add(typename Table::DataStruct row) {
   const std::string id = row.Id = format_text("soak{0}", ++row_count_);
   Table::data.set(id, std::make_shared<const typename Table::DataStruct>(std::move(row)));
+  removals_.emplace_back([id] { Table::data.erase(id); });
   if (logs_rows) KestLog::log(Table::table_name() + " " + Table::GetTableJsonByKey(id));
   return id;
 }
@@ -117,7 +122,8 @@ std::string RandomRows::impact() {
       .unstop = dice_.whole(0, 1),
   };
   if (dice_.one_in(2)) row.hit = braced(dice_.number(0, 1.5f), dice_.number(0, 0.5f), dice_.pick({"hitA", "hitB"}));
-  if (dice_.one_in(5)) row.blow = {dice_.number(0, 4), dice_.number(0, 2)};
+  // A blow, like a somersault, is launched faster along the ground the lower it flies.
+  if (dice_.one_in(5)) row.blow = {dice_.number(0, 4), dice_.number(0.5f, 2)};
   return add<setting::impact>(std::move(row));
 }
 
@@ -199,8 +205,10 @@ std::string RandomRows::text(std::string_view field_name) {
 
 // Only a field's name tells its unit.
 float RandomRows::number(std::string_view field_name) {
-  // Long enough that no motion leaves the arena far behind in one frame, which the game logs.
-  if (mentions(field_name, {"moveTime"})) return dice_.number(0.35f, 0.8f);
+  // Long enough, and a somersault high enough, that no motion leaves the arena far behind in one long frame, which
+  // the game logs: a somersault's speed along the ground grows as its height shrinks, and a flight's as its time does.
+  if (mentions(field_name, {"moveTime", "flyTime"})) return dice_.number(0.35f, 0.8f);
+  if (field_name == "height") return dice_.number(1.5f, 3);
   if (mentions(field_name, {"StopTime"})) return dice_.number(1.05f, 1.4f);
   if (mentions(field_name, {"Time", "Interval"})) return dice_.number(0.05f, 0.7f);
   if (mentions(field_name, {"angularSpeed"})) return dice_.number(0, 720);

@@ -1,6 +1,6 @@
 // Makes valid table rows for random skills, and for the impacts, buffs, projectiles and conditions that they name.
 // The classes and their `Param` keys come from the type registry, so a new class takes part without being listed.
-// Each fight has its own RandomRows, whose rows replace those of the fight before.
+// Each fight has its own RandomRows, whose rows are in the tables while it lives.
 #pragma once
 
 #include <functional>
@@ -20,6 +20,10 @@ class RandomRows {
   static inline bool logs_rows = false;
 
   explicit RandomRows(Dice& dice) : dice_(dice) {}
+  RandomRows(const RandomRows&) = delete;
+  RandomRows& operator=(const RandomRows&) = delete;
+  // Takes its rows out of the tables, so that those of a fight with many do not stay for good.
+  ~RandomRows();
 
   // Each adds a row and gives its id.
   std::string skill();
@@ -51,6 +55,7 @@ class RandomRows {
 
   Dice& dice_;
   int row_count_ = 0;
+  std::vector<std::function<void()>> removals_;
 };
 
 }  // namespace kest::soak

@@ -58,6 +58,8 @@ Census take_census() {
   return census;
 }
 
+std::int64_t next_arena_slot() { return RunningInstanceManager::Instance()->GetNextPosIdx(); }
+
 double resident_megabytes() {
   double size = 0, resident = 0;
   std::ifstream("/proc/self/statm") >> size >> resident;
@@ -137,13 +139,17 @@ class Soak : public Object {
 
 }  // namespace
 
-bool run(const Options& options, const std::function<void(int)>& on_fight) try {
+bool run(const Options& options, const std::function<void(const Progress&)>& on_fight) try {
   // Only the client's log: `std::cerr` and the sanitizers keep the terminal.
   if (!options.verbose) stdout = stderr = &require(std::fopen("/dev/null", "w"));
   RandomRows::logs_rows = options.verbose;
   const auto soak = std::make_shared<Soak>(options.seed);
+  const std::int64_t first_slot = next_arena_slot();
+  Progress progress;
   for (int number = options.first; number <= options.fights; ++number) {
-    on_fight(number);
+    progress.fight = number;
+    if (next_arena_slot() == first_slot) progress.repeats_from = number;
+    on_fight(progress);
     soak->play(number);
   }
   soak->report();

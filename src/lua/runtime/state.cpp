@@ -35,11 +35,17 @@ int add_traceback(lua_State* thread) {
   return 1;
 }
 
+// The growth, in percent of what lived after the last whole collection, after which the young are collected.
+constexpr int kYoungGrowth = 5;
+
 }  // namespace
 
 State::State() : main_thread_(luaL_newstate()) {
   if (!main_thread_) throw std::bad_alloc();
   *static_cast<State**>(lua_getextraspace(main_thread_)) = this;
+  // Most of what scripts make lives for a frame. The default collector lets that grow to as much again as all that
+  // lives before it starts, and the allocator keeps the pages of each new highest peak, so a long run would grow.
+  lua_gc(main_thread_, LUA_GCGEN, kYoungGrowth, 0);
 }
 
 void State::close() {

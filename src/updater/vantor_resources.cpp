@@ -31,7 +31,6 @@ bool is_present(const fs::path& path) {
 void move_file(const fs::path& from, const fs::path& to) {
   fs::create_directories(to.parent_path());
   fs::rename(from, to);
-  remove_stale_drafts(to);
 }
 
 // The version in a name of the two forms that an update leaves for itself: "{version}_tmp" and
@@ -210,7 +209,10 @@ void Vantor::extract_resources() {
       kill_point("move");
       move_file(get_download_temp_path(file), location_ / file.bundle_name_);
     }
-    if (is_present(remote_filelist_path())) move_file(remote_filelist_path(), local_filelist_path());
+    if (!is_present(remote_filelist_path())) return;
+    move_file(remote_filelist_path(), local_filelist_path());
+    // Bundles arrive by download, so only the list, which is also written in place, can have drafts.
+    remove_stale_drafts(local_filelist_path());
   });
   if (!moved) return update_resource_fail();
   kill_point("listed");

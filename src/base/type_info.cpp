@@ -1,6 +1,7 @@
 #include "base/type_info.h"
 
 #include <algorithm>
+#include <typeindex>
 #include <unordered_map>
 
 #include "base/convert.h"
@@ -14,6 +15,8 @@ struct Registry {
   std::vector<const TypeInfo*> in_order;
   std::unordered_map<std::string_view, const TypeInfo*> by_name;
   std::unordered_map<const std::type_info*, const TypeInfo*> by_cpp_type;
+  // Where the class is only declared its pointer's type_info is a copy of its own, equal but not the same object.
+  std::unordered_map<std::type_index, const TypeInfo*> by_pointer_type;
 };
 
 Registry& registry() {
@@ -111,7 +114,8 @@ void Field::set(const Value& self, const Value& value) const {
   }
 }
 
-TypeInfo::TypeInfo(const std::type_info& cpp_type) : cpp_type(cpp_type), name(type_name(cpp_type)) {}
+TypeInfo::TypeInfo(const std::type_info& cpp_type, const std::type_info& pointer_type)
+    : cpp_type(cpp_type), pointer_type(pointer_type), name(type_name(cpp_type)) {}
 
 bool TypeInfo::is_a(const TypeInfo& other) const { return this == &other || (base && base->is_a(other)); }
 
@@ -163,6 +167,7 @@ Value TypeInfo::make_record(const Value& content) const {
 void add_type(TypeInfo& type) {
   if (!registry().by_name.emplace(type.name, &type).second) throw StateError("two types are named " + type.name);
   registry().by_cpp_type.emplace(&type.cpp_type, &type);
+  registry().by_pointer_type.emplace(type.pointer_type, &type);
   registry().in_order.push_back(&type);
   type.registered = true;
 }
@@ -175,6 +180,11 @@ const TypeInfo* find_type(std::string_view name) {
 const TypeInfo* find_type(const std::type_info& cpp_type) {
   const auto found = registry().by_cpp_type.find(&cpp_type);
   return found == registry().by_cpp_type.end() ? nullptr : found->second;
+}
+
+const TypeInfo* find_pointed_type(const std::type_info& pointer_type) {
+  const auto found = registry().by_pointer_type.find(pointer_type);
+  return found == registry().by_pointer_type.end() ? nullptr : found->second;
 }
 
 std::span<const TypeInfo* const> all_types() { return registry().in_order; }

@@ -84,13 +84,14 @@ struct Field {
 
 class TypeInfo {
  public:
-  explicit TypeInfo(const std::type_info& cpp_type);
+  TypeInfo(const std::type_info& cpp_type, const std::type_info& pointer_type);
   TypeInfo(const TypeInfo&) = delete;
   TypeInfo& operator=(const TypeInfo&) = delete;
 
   const std::type_info& cpp_type;
-  std::string name;        // "Obj", or "Const.ECamp" for a nested type
-  std::string name_space;  // the namespace that data and scripts know the class under, if any
+  const std::type_info& pointer_type;  // of a T*, which can be named where T is only declared
+  std::string name;                    // "Obj", or "Const.ECamp" for a nested type
+  std::string name_space;              // the namespace that data and scripts know the class under, if any
   bool registered = false;
   bool is_object = false;  // derives from `Object`; otherwise a record, which is copied
   const TypeInfo* base = nullptr;
@@ -117,7 +118,7 @@ class TypeInfo {
 // The one entry of a C++ type. It exists, without members, before the type is registered.
 template <class T>
 TypeInfo& type_of() {
-  static TypeInfo info(typeid(T));
+  static TypeInfo info(typeid(T), typeid(T*));
   return info;
 }
 
@@ -125,6 +126,12 @@ TypeInfo& type_of() {
 void add_type(TypeInfo& type);
 const TypeInfo* find_type(std::string_view name);
 const TypeInfo* find_type(const std::type_info& cpp_type);
+const TypeInfo* find_pointed_type(const std::type_info& pointer_type);
+// The registered class T where it is only declared, or null.
+template <class T>
+const TypeInfo* find_declared_type() {
+  return find_pointed_type(typeid(std::remove_const_t<T>*));
+}
 // In the order of registration.
 std::span<const TypeInfo* const> all_types();
 

@@ -1,12 +1,17 @@
 #include "core/events/event_mng.h"
 
 #include "core/events/event_system.h"
+#include "engine/node.h"
+#include "skills/model/skill_need_cast.h"
 #include "support/allocations.h"
 #include "support/engine_test.h"
 #include "support/lua_test.h"
+#include "tables/fight_tables.h"
 
 namespace kest::test {
 namespace {
+
+using engine::Node;
 
 class EventBus : public EngineTest {
  protected:
@@ -151,6 +156,80 @@ TEST_F(EventBus, ScriptsListenAndRaise) {
   EXPECT_TRUE(runs(
       scripts, "Kest.EventMng.dispatch(Kest.OnShowDialog, {2, 3}) Kest.EventMng.dispatch(Kest.OnShowDialog, 2, 4)"));
   EXPECT_EQ(heard, "68");
+}
+
+// A class parameter takes nothing, or its class or one derived from it; a native listener must have the event's
+// own parameters. Either refusal ends the walk before any listener runs.
+TEST_F(EventBus, AListenerIsNeverCalledWithWhatItsEventDoesNotTake) {
+  lua::Environment scripts;
+  ASSERT_TRUE(runs(scripts, R"(
+    heard = ''
+    function record(_, value) heard = heard .. '<' .. tostring(value ~= nil) .. '>' end
+    Kest.EventMng.add_listener(Kest.OnCoolDown, record)
+    Kest.EventMng.add_listener(Kest.OnChangeStyle, record))"));
+  EventMng::add_listener<OnCoolDown>([&](int, SkillData&) { heard += 'c'; });
+  EventMng::add_listener<OnChangeStyle>([&](StyleRowPointer, StyleRowPointer) { heard += 's'; });
+  const auto skill = std::make_shared<SkillNeedCast>();
+  const auto row = std::make_shared<setting::StyleRow>();
+  Node& node = Node::create("stranger");
+  // Raised with the second argument given; the first is of its parameter's type.
+  struct Case {
+    const TypeInfo& event;
+    Value argument;
+    std::string script_heard;  // empty: the script listener, first in line, did not run
+    std::string native_heard;
+    std::string failure;  // "cast", "null" or none
+  };
+  const Case cases[] = {
+      {type_of<OnCoolDown>(), to_value(*skill), "<true>", "c", ""},
+      // Nothing passes on to the listeners, but a native one cannot take it for a skill.
+      {type_of<OnCoolDown>(), Value(), "<false>", "", "null"},
+      {type_of<OnCoolDown>(), to_value(node), "", "", "cast"},
+      {type_of<OnCoolDown>(), to_value(row), "", "", "cast"},
+      {type_of<OnChangeStyle>(), to_value(row), "<true>", "s", ""},
+      {type_of<OnChangeStyle>(), Value(), "<false>", "s", ""},
+      {type_of<OnChangeStyle>(), to_value(Vector3(1, 2, 3)), "", "", "cast"},
+      {type_of<OnChangeStyle>(), to_value(*skill), "", "", "cast"},
+  };
+  const auto failure_of = [](const auto& raise) -> std::string {
+    try {
+      raise();
+    } catch (const CastError&) {
+      return "cast";
+    } catch (const NullError&) {
+      return "null";
+    }
+    return "";
+  };
+  const auto global = [&](const char* name) { return scripts.globals().get(Value(std::string(name))); };
+  const auto set_global = [&](const char* name, Value value) {
+    scripts.globals().set(Value(std::string(name)), std::move(value));
+  };
+  const auto script_heard = [&] { return global("heard").as<std::string>(); };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event.name + " with " + c.argument.kind_name());
+    const Value first = &c.event == &type_of<OnCoolDown>() ? Value(1) : to_value(row);
+    set_global("heard", Value(std::string()));
+    EXPECT_EQ(failure_of([&] { EventMng::dispatch(&c.event, std::array{first, c.argument}); }), c.failure);
+    EXPECT_EQ(script_heard(), c.script_heard);
+    EXPECT_EQ(std::exchange(heard, {}), c.native_heard);
+
+    set_global("heard", Value(std::string()));
+    set_global("first", first);
+    set_global("stranger", c.argument);
+    const std::string failure = error_of(scripts, "Kest.EventMng.dispatch(Kest." + c.event.name + ", first, stranger)");
+    EXPECT_EQ(failure.empty(), c.failure.empty()) << failure;
+    EXPECT_EQ(script_heard(), c.script_heard);
+    EXPECT_EQ(std::exchange(heard, {}), c.native_heard);
+  }
+
+  int calls = 0;
+  EventMng::add_listener(&type_of<OnFightStateChange>(), Delegate<void(double)>([&](double) { ++calls; }));
+  EventMng::add_listener<OnFightStateChange>([&](int) { ++calls; });
+  EXPECT_THROW(EventMng::dispatch<OnFightStateChange>(3), NullError);
+  EXPECT_THROW(EventMng::dispatch(&type_of<OnFightStateChange>(), std::array{Value(3)}), NullError);
+  EXPECT_FALSE(runs(scripts, "Kest.EventMng.dispatch(Kest.OnFightStateChange, {3})"));
+  EXPECT_EQ(calls, 0);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 
 namespace kest {
 
+// True for a native listener of the event's own `signature`, false for one that takes Values, as a script function
+// does. A native listener of any other signature is not a listener of the event: a NullError, before it runs.
+bool is_native_listener(const Callable& listener, const std::type_info& signature);
+
 template <class Signature>
 struct Event;
 
@@ -16,10 +20,10 @@ struct Event<R(Args...)> {
 
   static std::array<Value, sizeof...(Args)> box(Args... args) { return to_values(args...); }
 
-  // A listener of the event's own signature gets the arguments as they are; any other gets them as Values.
+  // A listener of the event's own signature gets the arguments as they are; a script function gets them as Values.
   static Value deliver(const AnyDelegate& listener, Args... args) {
     Callable& callee = *listener.callable();
-    if (!callee.signature() || *callee.signature() != typeid(R(Args...))) return callee.call(box(args...));
+    if (!is_native_listener(callee, typeid(R(Args...)))) return callee.call(box(args...));
     return detail::result_of([&] { return static_cast<detail::TypedCallable<R, Args...>&>(callee).invoke(args...); });
   }
 };

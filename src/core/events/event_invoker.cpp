@@ -9,12 +9,23 @@
 namespace kest {
 namespace {
 
-// The classes among the parameters belong to later layers, so it is the listener that tells one from another.
+// Nothing, or an object or record of the class or of one derived from it.
+void check_class(const Value& argument, const TypeInfo* wanted, const std::type_info& pointer_type) {
+  if (argument.is_nil()) return;
+  const Ref* given = argument.get_if<Ref>();
+  if (given && given->type && wanted && given->type->is_a(*wanted)) return;
+  throw_mismatch(wanted ? wanted->name : type_name(pointer_type), argument);
+}
+
+// The classes among the parameters belong to later layers, where they are declared only.
 template <class Parameter>
 void check_argument(const Value& argument) {
   using Plain = std::remove_cvref_t<Parameter>;
-  if constexpr (std::is_same_v<Parameter, Plain&> || std::is_same_v<Plain, StyleRowPointer>) {
-    if (!argument.is_nil() && !argument.is<Ref>()) throw_mismatch("object", argument);
+  if constexpr (std::is_same_v<Parameter, Plain&>) {
+    check_class(argument, find_declared_type<Plain>(), typeid(Plain*));
+  } else if constexpr (std::is_same_v<Plain, StyleRowPointer>) {
+    using Row = std::remove_const_t<typename Plain::element_type>;
+    check_class(argument, find_declared_type<Row>(), typeid(Row*));
   } else {
     argument.as<Plain>();
   }
@@ -23,6 +34,7 @@ void check_argument(const Value& argument) {
 template <class... Parameters>
 event_invoker invoker_of(Event<void(Parameters...)>) {
   return [](const AnyDelegate& listener, Arguments arguments) {
+    is_native_listener(*listener.callable(), typeid(void(Parameters...)));
     [[maybe_unused]] int index = 0;
     (check_argument<Parameters>(checked_at(arguments, index++)), ...);
     listener.call(arguments.first(sizeof...(Parameters)));
@@ -51,6 +63,15 @@ void add_event_type(TypeInfo& event) {
 }
 
 }  // namespace
+
+bool is_native_listener(const Callable& listener, const std::type_info& signature) {
+  const std::type_info* own = listener.signature();
+  if (!own) return false;
+  if (*own != signature) {
+    throw NullError("a listener of " + type_name(*own) + " is not one of " + type_name(signature));
+  }
+  return true;
+}
 
 event_invoker EventInvoker::get_invoker(const TypeInfo& event) {
 #define KEST_INVOKER_ENTRY(Name, parameters) {&type_of<Name>(), invoker_of(Name())},

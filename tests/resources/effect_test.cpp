@@ -1,7 +1,11 @@
+#include "resources/effects/fx_info.h"
+#include "support/engine_test.h"
 #include "support/world_test.h"
 
 namespace kest::test {
 namespace {
+
+using engine::Node;
 
 class EffectTest : public WorldTest {
  protected:
@@ -193,6 +197,32 @@ TEST_F(EffectTest, ParticleLengthsAreEstimated) {
     particles.loop = true
     check(estimate.GetDuration(particles, false) == -1)
   )");
+}
+
+// Each list of parts is a child that starts shown, but for the replacements, which a template keeps hidden.
+TEST_F(EngineTest, TheQualityLevelSwitchesThePartsOfItsRowAndNoOtherValueSwitchesAny) {
+  Node& effect = Node::create("effect");
+  auto& info = effect.add<FxInfo>();
+  const std::pair<const char*, FxInfo::Parts*> lists[] = {{"ex", &info.lod_ex},      {"1", &info.lod1},
+                                                          {"2", &info.lod2},         {"3", &info.lod3},
+                                                          {"2a", &info.lod2_active}, {"3a", &info.lod3_active}};
+  const auto shown = [&] {
+    std::string names;
+    for (const auto& [name, parts] : lists) {
+      if (parts->front()->active_self()) names += names.empty() ? name : std::string(" ") + name;
+    }
+    return names;
+  };
+  const std::pair<int, const char*> cases[] = {{1, "1 2 3"},    {2, "2 3"},      {3, "3 2a"},     {4, "3a"},
+                                               {0, "ex 1 2 3"}, {5, "ex 1 2 3"}, {-1, "ex 1 2 3"}};
+  for (const auto& [level, expected] : cases) {
+    for (const auto& [name, parts] : lists) {
+      if (parts->empty()) parts->push_back(Node::create(name, &effect));
+      parts->front()->set_active(!std::string_view(name).ends_with('a'));
+    }
+    info.apply_lod(static_cast<eClientLOD>(level));
+    EXPECT_EQ(shown(), expected) << "at level " << level;
+  }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ void FxInfo::on_start() {
 }
 
 void FxInfo::apply_lod(eClientLOD lod) const {
+  if (lod < eClientLOD::L1_EX || lod > eClientLOD::L3) return;  // no level of the table
   set_list_obj(lod_ex, false);
   if (lod >= eClientLOD::L1) set_list_obj(lod1, false);
   if (lod >= eClientLOD::L2) set_list_obj(lod2, false);

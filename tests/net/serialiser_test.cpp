@@ -290,5 +290,27 @@ TEST_F(NetScripts, EveryClassIsConstructedSentAndReadByName) {
   EXPECT_TRUE(sent.empty());
 }
 
+TEST_F(NetScripts, AnArchiveReadsOnlyTheFirstBytesItIsGiven) {
+  EXPECT_TRUE(test::runs(scripts, R"(
+    local ar = Kest.Ar.load('\7\0\0\0\255', 4)
+    assert(ar.loaded and ar.size == 4 and ar.data == '\7\0\0\0')
+    assert(ar:read_int() == 7 and ar.offset == 4)
+    assert(not pcall(function() return ar:read_byte() end), 'read the byte after the first 4')
+    assert(ar.size == 4)
+
+    local short = Kest.Ar.load('\7\0\9\9', 2)
+    assert(not pcall(function() return short:read_int() end), 'read 4 bytes of 2')
+    assert(Kest.Ar.load('abc', 0).size == 0 and Kest.Ar.load('abc', 3).data == 'abc')
+
+    assert(Kest.Ar.READMSGSIGN == '$ID:' and Kest.Ar.READMSGSIGN_LENGTH == 4 and Kest.Ar.DLL == 'mirelnet'))"));
+  EXPECT_EQ(Ar::READMSGSIGN, "$ID:");
+
+  // A length outside the buffer is refused before anything is read, so no read can pass the buffer's end.
+  for (const char* len : {"-1", "7"}) {
+    const std::string error = test::error_of(scripts, std::string("Kest.Ar.load('abcdef', ") + len + "):read_int()");
+    EXPECT_THAT(error, HasSubstr(std::string("len ") + len + " is outside a buffer of 6 bytes"));
+  }
+}
+
 }  // namespace
 }  // namespace kest

@@ -28,7 +28,7 @@ void make_room(std::string& text, std::size_t length) {
 
 std::string translated_if_marked(std::string text) {
   if (!text.starts_with(Ar::READMSGSIGN)) return text;
-  return setting::TranslateLan::get_translate_language(std::string_view(text).substr(Ar::READMSGSIGN.size()));
+  return setting::TranslateLan::get_translate_language(std::string_view(text).substr(Ar::READMSGSIGN_LENGTH));
 }
 
 }  // namespace
@@ -45,6 +45,14 @@ Ar Ar::load(Bytes body) {
   ar.body_ = std::move(body);
   ar.reader_ = ar.native_->load_ar(ar.body_.data(), static_cast<std::int32_t>(ar.body_.size()));
   return ar;
+}
+
+Ar Ar::load(Bytes body, std::int32_t len) {
+  if (len < 0 || static_cast<std::size_t>(len) > body.size()) {
+    throw ArgumentError(format_text("len {0} is outside a buffer of {1} bytes", len, body.size()));
+  }
+  body.resize(static_cast<std::size_t>(len));
+  return load(std::move(body));
 }
 
 Ar::Ar(Ar&& other) noexcept : native_(other.native_) { *this = std::move(other); }
@@ -160,7 +168,10 @@ void Ar::throw_unusable(std::string_view use) const {
 
 void Ar::describe(Class<Ar>& c) {
   c.operation("store", [] { return std::make_shared<Ar>(store()); });
-  c.operation("load", [](Bytes body) { return std::make_shared<Ar>(load(std::move(body))); });
+  c.operation("load", [](Bytes body, std::optional<std::int32_t> len) {
+    return std::make_shared<Ar>(len ? load(std::move(body), *len) : load(std::move(body)));
+  });
+  KEST_MEMBERS(c, READMSGSIGN, READMSGSIGN_LENGTH, DLL);
   c.operation("read_string", overload<>(&Ar::read_string));
   KEST_GETTERS(c, loaded, size, offset, data);
   KEST_OPERATIONS(c, Dispose, real_in, flush, read_byte, read_char, read_boolean, read_ubyte, read_short, read_ushort,

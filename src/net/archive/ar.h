@@ -23,9 +23,15 @@ class Ar {
  public:
   // Marks a text id within a server's text.
   static constexpr std::string_view READMSGSIGN = "$ID:";
+  static constexpr std::int32_t READMSGSIGN_LENGTH = 4;
+  static_assert(READMSGSIGN_LENGTH == READMSGSIGN.size());
+  // The native library's name, as in lib<DLL>.so.
+  static constexpr std::string_view DLL = "mirelnet";
 
   static Ar store();
   static Ar load(Bytes body);
+  // Over the first `len` bytes of `body`; a `len` outside it is an ArgumentError.
+  static Ar load(Bytes body, std::int32_t len);
 
   Ar(Ar&& other) noexcept;
   Ar& operator=(Ar&& other) noexcept;

@@ -5,18 +5,21 @@
 #include <filesystem>
 
 #include "base/errors.h"
+#include "net/archive/ar.h"
 
 namespace kest {
 namespace {
 
+std::string file_name() { return "lib" + std::string(Ar::DLL) + ".so"; }
+
 template <class Function>
 void find_function(void* library, const char* name, Function& function) {
   function = reinterpret_cast<Function>(dlsym(library, name));
-  if (!function) throw IoError(std::string("libmirelnet.so has no function ") + name);
+  if (!function) throw IoError(file_name() + " has no function " + name);
 }
 
 NativeLibrary load() {
-  const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib/libmirelnet.so";
+  const auto path = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "lib" / file_name();
   void* library = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
   if (!library) throw IoError(std::string("cannot load the protocol library: ") + dlerror());
 

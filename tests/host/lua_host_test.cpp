@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "core/objects/obj.h"
 #include "engine/scene.h"
+#include "host/lua/lua_behaviour.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/lua/lua_obj_manager.h"
 #include "host/lua/lua_ui_manager.h"
@@ -70,6 +71,44 @@ TEST_F(LuaHost, ABehaviourCallsWhatItsTableHas) {
   run_frames(2, 0.021);
   EXPECT_EQ(lua("return table.concat(calls, ' ')"), Value("awake start fixedupdate update ondestroy"));
   EXPECT_EQ(log.take_errors("start failed"), 1);
+}
+
+// The table hands out a fresh function for each name it is asked for, so that the behaviour's handles are the only
+// thing keeping them: once they are let go, a collection empties `made`.
+TEST_F(LuaHost, ABehaviourLooksUpSixFunctionsBeforeAwakeAndLetsThemGoAtItsEnd) {
+  start();
+  lua(R"(
+    lookups, calls, made = {}, {}, setmetatable({}, { __mode = "v" })
+    probe = setmetatable({}, { __index = function(_, name)
+      table.insert(lookups, name)
+      local f = function() table.insert(calls, name) end
+      if name == "awake" then f = function() seen_by_awake = table.concat(lookups, " ") end end
+      made[name] = f
+      return f
+    end })
+    node = Kest.Node.create("probed")
+    behaviour = node:add(Kest.LuaBehaviour)
+    behaviour:BindLuaScript("probe")
+  )");
+  EXPECT_EQ(lua("return seen_by_awake").as<std::string>(), "awake start update lateupdate fixedupdate ondestroy");
+
+  run_frames(3, 0.021);
+  EXPECT_EQ(lua("return table.concat(calls, ' ')").as<std::string>(),
+            "start fixedupdate update fixedupdate update fixedupdate update");
+
+  const auto held = lua("return behaviour").as<std::shared_ptr<LuaBehaviour>>();
+  lua("node:destroy() node, behaviour = nil, nil");
+  run_frames(1);
+  EXPECT_EQ(lua("return calls[#calls]").as<std::string>(), "ondestroy");
+  EXPECT_EQ(lua(R"(
+    collectgarbage()
+    local kept = {}
+    for name in pairs(made) do table.insert(kept, name) end
+    table.sort(kept)
+    return table.concat(kept, " ")
+  )")
+                .as<std::string>(),
+            "");
 }
 
 TEST_F(LuaHost, InvokeRemembersAMissingFunctionUntilRelease) {

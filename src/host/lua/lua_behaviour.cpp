@@ -18,13 +18,14 @@ void LuaBehaviour::BindLuaScript(const std::string& behaviour) {
   const lua::Function awake = scriptEnv.function(behaviour + ".awake");
   luaStart = scriptEnv.function(behaviour + ".start");
   luaUpdate = scriptEnv.function(behaviour + ".update");
+  luaLateUpdate = scriptEnv.function(behaviour + ".lateupdate");
   luaFixedUpdate = scriptEnv.function(behaviour + ".fixedupdate");
   luaOnDestroy = scriptEnv.function(behaviour + ".ondestroy");
   call(awake);
 }
 
 void LuaBehaviour::on_destroy() {
-  luaStart = luaUpdate = luaFixedUpdate = {};
+  luaStart = luaUpdate = luaLateUpdate = luaFixedUpdate = {};
   scriptEnv = {};
   call(std::exchange(luaOnDestroy, {}));
 }

@@ -1,5 +1,6 @@
 // Gives a script table the life of a component: its functions awake, start, update, fixedupdate and ondestroy are
-// called, without arguments, at those moments. Any of them may be missing. Owned by its node.
+// called, without arguments, at those moments. Any of them may be missing. Its lateupdate is looked up and kept with
+// the others but never called: the scripts have no late step. Owned by its node.
 #pragma once
 
 #include <string>
@@ -29,6 +30,7 @@ class LuaBehaviour final : public engine::Behaviour {
 
   lua::Function luaStart;
   lua::Function luaUpdate;
+  lua::Function luaLateUpdate;
   lua::Function luaFixedUpdate;
   lua::Function luaOnDestroy;
   lua::Table scriptEnv;  // the globals, and "self"

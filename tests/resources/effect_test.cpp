@@ -199,7 +199,27 @@ TEST_F(EffectTest, ParticleLengthsAreEstimated) {
   )");
 }
 
-// Each list of parts is a child that starts shown, but for the replacements, which a template keeps hidden.
+// The effect loops, so that each level gets an instance of its own rather than one that an earlier level switched.
+TEST_F(EffectTest, EachQualityLevelSwitchesThePartsOfItsRow) {
+  play(R"(
+    local function shown(go)
+      local names = {}
+      for _, name in ipairs { "ex", "1", "2", "3", "2a", "3a" } do
+        if go:find(name).active_self then table.insert(names, name) end
+      end
+      return table.concat(names, " ")
+    end
+    for _, row in ipairs { { "L1_EX", "1 2 3" }, { "L1", "2 3" }, { "L2", "3 2a" }, { "L3", "3a" } } do
+      Kest.LodManager.Instance.lod = Kest.eClientLOD[row[1]]
+      local go = loaded(effects:create_common_sfx("Parts")).go
+      frames(1)
+      check(shown(go) == row[2], row[1] .. " shows " .. shown(go))
+    end
+  )");
+}
+
+// A level outside the table can only be a caller's own, given to the switch directly. Each list of parts is a child
+// that starts shown, but for the replacements, which a template keeps hidden.
 TEST_F(EngineTest, TheQualityLevelSwitchesThePartsOfItsRowAndNoOtherValueSwitchesAny) {
   Node& effect = Node::create("effect");
   auto& info = effect.add<FxInfo>();

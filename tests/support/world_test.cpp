@@ -23,7 +23,8 @@ SourceFiles world_files() {
                  "local_offset": [0, 1, 0], "add_camera_stack": true},
         "8003": {"Id": 8003, "name": "Steady", "path": "Assets/World/swing.prefab", "close_frame_play": true,
                  "add_camera_stack": true},
-        "8004": {"Id": 8004, "name": "Absent", "path": "Assets/World/absent.prefab"}})"},
+        "8004": {"Id": 8004, "name": "Absent", "path": "Assets/World/absent.prefab"},
+        "8005": {"Id": 8005, "name": "Parts", "path": "Assets/World/parts.prefab", "loop": 1}})"},
       {"tables/audio_info/world.json", R"({
         "8001": {"id": 8001, "path_": "/MUSIC/lost", "using_": 1},
         "8002": {"id": 8002, "path_": "UI/click", "audio_bank_": "UI", "using_": 0}})"},
@@ -48,6 +49,10 @@ SourceFiles world_files() {
         "ParticleRenderer": {"materials": ["@Assets/Big_art/Material/glow.mat"]},
         "FxInfo": {"lod_ex": ["@./Never"], "lod2": ["@./Rich"], "lod3_active": ["@./Cheap"]},
         "children": {"Camera": {"Camera": {"is_main": false}}, "Never": {}, "Rich": {}, "Cheap": {"active": false}}})"},
+      {"Assets/World/parts.prefab", R"({
+        "FxInfo": {"lod_ex": ["@./ex"], "lod1": ["@./1"], "lod2": ["@./2"], "lod3": ["@./3"],
+                   "lod2_active": ["@./2a"], "lod3_active": ["@./3a"]},
+        "children": {"ex": {}, "1": {}, "2": {}, "3": {}, "2a": {"active": false}, "3a": {"active": false}}})"},
       {"Assets/World/swing.prefab", R"({"Animator": {"controller": {"class": "AnimatorController",
         "clips": [{"class": "AnimationClip", "name": "swing", "length": 1, "loop": true}]}}})"},
       {"Assets/World/digit.prefab", R"({"SpriteRenderer": {}})"},

@@ -9,23 +9,24 @@
 namespace kest {
 namespace {
 
-// Nothing, or an object or record of the class or of one derived from it.
-void check_class(const Value& argument, const TypeInfo* wanted, const std::type_info& pointer_type) {
+// Nothing, or an object or record of the class or of one derived from it. The classes among the parameters belong to
+// later layers, where they are declared only.
+template <class Class>
+void check_class(const Value& argument) {
   if (argument.is_nil()) return;
+  const TypeInfo* wanted = find_declared_type<Class>();
   const Ref* given = argument.get_if<Ref>();
   if (given && given->type && wanted && given->type->is_a(*wanted)) return;
-  throw_mismatch(wanted ? wanted->name : type_name(pointer_type), argument);
+  throw_mismatch(wanted ? wanted->name : type_name(typeid(std::remove_const_t<Class>*)), argument);
 }
 
-// The classes among the parameters belong to later layers, where they are declared only.
 template <class Parameter>
 void check_argument(const Value& argument) {
   using Plain = std::remove_cvref_t<Parameter>;
   if constexpr (std::is_same_v<Parameter, Plain&>) {
-    check_class(argument, find_declared_type<Plain>(), typeid(Plain*));
+    check_class<Plain>(argument);
   } else if constexpr (std::is_same_v<Plain, StyleRowPointer>) {
-    using Row = std::remove_const_t<typename Plain::element_type>;
-    check_class(argument, find_declared_type<Row>(), typeid(Row*));
+    check_class<typename Plain::element_type>(argument);
   } else {
     argument.as<Plain>();
   }

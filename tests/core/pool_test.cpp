@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "base/describe.h"
+#include "base/scope_exit.h"
 #include "core/pools/multi_cache_pool.h"
 #include "core/pools/object_pool.h"
 #include "core/pools/reference_pool.h"
@@ -90,6 +91,53 @@ TEST_F(Pools, WorksByRunTimeTypeAndRefusesMisuse) {
   ReferencePool::EnableStrictCheck = true;
   ReferencePool::Release(record);
   EXPECT_THROW(ReferencePool::Release(record), StateError);
+}
+
+struct Plain : Object {};
+struct Unfinished : Object, IReference {
+  virtual void finish() = 0;
+};
+
+TEST_F(Pools, StrictCheckingRefusesAClassBeforeItHasACollection) {
+  ReferencePool::EnableStrictCheck = true;
+  const ScopeExit relaxed([] { ReferencePool::EnableStrictCheck = false; });
+  register_class<Plain>("Plain").name_space = "Tests";
+  const struct {
+    const TypeInfo* type;
+    std::string_view message;
+  } refused[] = {
+      {nullptr, "Reference type is invalid."},
+      {&register_class<Unfinished>(), "Reference type is not a non-abstract class type."},
+      {&type_of<Plain>(), "Reference type 'Tests.Plain' is invalid."},
+  };
+  for (const auto& [type, message] : refused) {
+    try {
+      ReferencePool::Acquire(type);
+      ADD_FAILURE() << message;
+    } catch (const ArgumentError& error) {
+      EXPECT_EQ(std::string_view(error.what()), message);
+    }
+    EXPECT_EQ(ReferencePool::Count(), 0) << message;
+  }
+
+  const auto record = ReferencePool::Acquire(&register_class<Note>());
+  ReferencePool::Release(record);
+  EXPECT_THROW(ReferencePool::Release(record), StateError);
+  EXPECT_EQ(cast<Note>(*record).history, "clear clear ");
+  const ReferencePoolInfo info = ReferencePool::GetAllReferencePoolInfos().at(0);
+  EXPECT_THAT((std::array{info.UnusedReferenceCount, info.UsingReferenceCount, info.ReleaseReferenceCount}),
+              ElementsAre(1, 0, 1));
+}
+
+TEST_F(Pools, WithoutStrictCheckingARefusedClassIsCountedAndASecondReleaseIsIgnored) {
+  EXPECT_THROW(ReferencePool::Acquire(&register_class<Plain>()), ArgumentError);
+  ASSERT_EQ(ReferencePool::Count(), 1);
+  EXPECT_EQ(ReferencePool::GetAllReferencePoolInfos().at(0).UsingReferenceCount, 1);
+
+  const auto record = ReferencePool::Acquire<Note>();
+  ReferencePool::Release(record);
+  ReferencePool::Release(record);
+  EXPECT_EQ(record->history, "clear ");
 }
 
 TEST_F(Pools, RingKeepsOrderAndItsTotalStaysTrue) {

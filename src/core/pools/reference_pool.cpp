@@ -69,12 +69,34 @@ const TypeInfo& checked(const TypeInfo* type) {
   throw ArgumentError(ReferencePool::EnableStrictCheck ? "Reference type is invalid." : "ReferenceType is invalid.");
 }
 
+// The collection of a record's own class, whether or not that class was ever acquired by name.
+ReferenceCollection& collection_of(const Object& record) {
+  ReferenceCollection& collection = pools().collections[typeid(record)];
+  if (!collection.counts.Type) collection.counts.Type = find_type(typeid(record));
+  return collection;
+}
+
+int idle_count(const TypeInfo& type) {
+  const ReferenceCollection* collection = pools().collections.get(type.cpp_type);
+  return collection ? collection->counts.UnusedReferenceCount : 0;
+}
+
+// Its collection is made first. Clear may acquire and release other records, so it is looked up again afterwards.
+void clear(IReference& reference, const Object& record) {
+  collection_of(record);
+  auto& clearing = pools().clearing;
+  clearing.push_back(&reference);
+  const ScopeExit cleared([&] { clearing.pop_back(); });
+  reference.Clear();
+}
+
 std::shared_ptr<Object> create(const TypeInfo& type) {
   if (!type.make_default || !type.is_object) throw ArgumentError("Reference type is not a non-abstract class type.");
   // Merely constructing a core system would replace the one that is running.
   auto record = type.is_a(type_of<ICoreSystem>()) ? nullptr : type.make_default().as<std::shared_ptr<Object>>();
   if (!dynamic_cast<IReference*>(record.get()))
-    throw ArgumentError(format_text("Reference type '{0}' is invalid.", type.name));
+    throw ArgumentError(format_text("Reference type '{0}' is invalid.",
+                                    type.name_space.empty() ? type.name : type.name_space + "." + type.name));
   return record;
 }
 
@@ -95,26 +117,32 @@ std::shared_ptr<Object> ReferencePool::take_idle(const TypeInfo& type) {
 }
 
 std::shared_ptr<IReference> ReferencePool::Acquire(const TypeInfo* referenceType) {
-  const auto record = take_idle(checked(referenceType));
-  return std::dynamic_pointer_cast<IReference>(record ? record : create(*referenceType));
+  const TypeInfo& type = checked(referenceType);
+  const std::scoped_lock lock(pools().mutex);
+  // Strictly, a class is checked before it has a collection or a count. Making its record is the check of whether
+  // it is one; a class with idle records passed it when they were made.
+  std::shared_ptr<Object> made;
+  if (EnableStrictCheck && idle_count(type) == 0) made = create(type);
+  auto record = take_idle(type);
+  if (!record) record = made ? std::move(made) : create(type);
+  return std::dynamic_pointer_cast<IReference>(record);
 }
 
 void ReferencePool::Release(IReference* reference) {
   if (!reference) throw ArgumentError("Reference is invalid.");
   const std::scoped_lock lock(pools().mutex);
   Object& object = require(object_of(reference));
-  auto& clearing = pools().clearing;
-  if (!object.alive() || std::ranges::count(clearing, reference) > 0) {
-    if (EnableStrictCheck) throw StateError("The reference has been released.");
-    return;
+  const bool in_clear = std::ranges::count(pools().clearing, reference) > 0;
+  if (!object.alive() || in_clear) {
+    if (!EnableStrictCheck) return;
+    // Strictly, a record given back twice is cleared again before the second time is refused; one given back from
+    // its own Clear is not, which would never end.
+    if (!in_clear) clear(*reference, object);
+    throw StateError("The reference has been released.");
   }
   auto record = share(object);
-  clearing.push_back(reference);
-  const ScopeExit cleared([&] { clearing.pop_back(); });
-  reference->Clear();
-
-  ReferenceCollection& collection = pools().collections[typeid(object)];
-  if (!collection.counts.Type) collection.counts.Type = find_type(typeid(object));
+  clear(*reference, object);
+  ReferenceCollection& collection = collection_of(object);
   collection.push(std::move(record));
   ++collection.counts.ReleaseReferenceCount;
   --collection.counts.UsingReferenceCount;

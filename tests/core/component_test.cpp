@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <functional>
 
 #include "core/objects/component_root.h"
@@ -60,6 +62,36 @@ TEST_F(ComponentTest, AHookMayRemoveItselfOrDeleteItsEntity) {
   add(2, true, [&] { holder->unregister_COM(2); });
   EXPECT_EQ(pass(), "21");
   EXPECT_EQ(pass(), "");
+}
+
+// Notes whether its owner's slot holds it when each hook is called.
+class SlotWatcher final : public Component {
+ public:
+  std::string seen;
+  void init(std::int32_t id, ComponentRoot& owner) override {
+    Component::init(id, owner);
+    note("init", owner.get_COM(id));
+  }
+  void delete_self() override {
+    note("delete", get_owner() ? get_owner()->get_COM(get_id()) : nullptr);
+    Component::delete_self();
+  }
+
+ private:
+  void note(std::string_view hook, const Component* in_slot) {
+    seen += fmt::format("{}:{} ", hook, in_slot == this ? "in" : "out");
+  }
+};
+
+TEST_F(ComponentTest, AComponentIsInItsSlotForInitAndForItsEntitysDeletionButNotWhenTakenOutAlone) {
+  const auto alone = std::make_shared<SlotWatcher>(), with_entity = std::make_shared<SlotWatcher>();
+  holder->register_COM(0, alone, false, false);
+  holder->register_COM(1, with_entity, false, false);
+  holder->unregister_COM(0);
+  holder->delete_self(true);
+  EXPECT_EQ(alone->seen, "init:in delete:out ");
+  EXPECT_EQ(with_entity->seen, "init:in delete:in ");
+  EXPECT_FALSE(holder->has_COM(1));
 }
 
 TEST_F(ComponentTest, APeriodRunsAHookInOneFrameOfSoMany) {

@@ -10,8 +10,8 @@ namespace kest {
 bool ComponentRoot::register_COM(std::int32_t id, std::shared_ptr<Component> com, bool is_update, bool is_fix_update) {
   if (require(com).get_owner()) throw StateError("the component lies in a slot already");
   unregister_COM(id);
-  com->init(id, *this);
-  checked_at(components_, id) = std::move(com);
+  checked_at(components_, id) = com;
+  com->init(id, *this);  // finds itself in its slot
   if (is_update) auto_update_COM(id, true);
   if (is_fix_update) auto_fix_update_COM(id, true);
   return true;
@@ -29,9 +29,10 @@ bool ComponentRoot::unregister_COM(std::int32_t id) {
 
 void ComponentRoot::unregister_all_COM(bool back_pool) {
   for (auto& slot : components_) {
-    const auto com = std::exchange(slot, nullptr);
+    const auto com = slot;
     if (!com) continue;
-    com->delete_self();
+    com->delete_self();  // still in its slot, unlike a component taken out alone
+    slot = nullptr;
     if (back_pool) {
       ReferencePool::Release(com);
     } else {

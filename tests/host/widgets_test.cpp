@@ -1,7 +1,10 @@
 #include "base/format.h"
 #include "engine/assets/asset.h"
+#include "engine/assets/asset_reader.h"
+#include "engine/assets/instantiate.h"
 #include "engine/camera/camera.h"
 #include "engine/scene.h"
+#include "engine/ui/text.h"
 #include "host/lua/lua_env_manager.h"
 #include "host/widgets/touch_input_bridge.h"
 #include "support/client_test.h"
@@ -128,6 +131,28 @@ TEST_F(Widgets, GradientAndOutlineRewriteTheMesh) {
     gradient.m_Whole, gradient.m_GradientType = Kest.TextGraditen.Whole.Whole, Kind.LeftToRight
     assert(gradient:ModifyMesh(mesh)[7].color.r == 0.5)
   )");
+}
+
+TEST_F(Widgets, AGradientRecoloursItsTextInEitherModeAndInNoOther) {
+  const auto button = lua("return node").as<std::shared_ptr<engine::Node>>();
+  const engine::AssetSource no_assets = [](const std::string& path) -> std::shared_ptr<Object> {
+    throw IndexError(path);
+  };
+  for (const auto& [mode, recoloured] : {std::pair{0, true}, {1, true}, {5, false}}) {
+    // A blue text, with a gradient from red to green.
+    const std::string document = R"({"RectLayout": {"size": [200, 40]}, "Text": {"text": "AB", "color": [0, 0, 1, 1]},
+        "TextGraditen": {"OneColor": [1, 0, 0, 1], "TwoColor": [0, 1, 0, 1], "m_Whole": )" +
+                                 std::to_string(mode) + "}}";
+    const auto title =
+        std::dynamic_pointer_cast<engine::Node>(engine::read_asset("Tests/title.prefab", document, no_assets));
+    ASSERT_TRUE(title);
+    const engine::UiMesh mesh = require(engine::instantiate(*title, button.get()).get<engine::Text>()).mesh();
+    ASSERT_EQ(mesh.size(), 12u) << mode;
+    for (const engine::UiVertex& vertex : mesh) {
+      EXPECT_EQ(vertex.color.b, recoloured ? 0 : 1) << mode;
+      EXPECT_EQ(vertex.color.r + vertex.color.g, recoloured ? 1 : 0) << mode;
+    }
+  }
 }
 
 TEST_F(Widgets, LabelsFollowTheTextSheet) {

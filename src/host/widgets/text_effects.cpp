@@ -7,7 +7,17 @@ namespace kest {
 
 void TextGraditen::ModifyMesh(engine::UiMesh& vertices) {
   if (!is_live() || vertices.empty()) return;
-  const std::size_t group = m_Whole == Whole::Every ? m_Everyword : vertices.size();
+  std::size_t group = 0;
+  switch (m_Whole) {
+    case Whole::Every:
+      group = m_Everyword;
+      break;
+    case Whole::Whole:
+      group = vertices.size();
+      break;
+    default:
+      return;  // a mode a template gives that is neither changes nothing
+  }
   for (std::size_t first = 0; first + group <= vertices.size(); first += group) {
     blend(std::span(vertices).subspan(first, group));
   }

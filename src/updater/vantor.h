@@ -87,12 +87,16 @@ class Vantor : public Object {
   Path app_config_path() const;
 
   void check_program_version_proc();
+  void on_program_config_transfer_end(std::uint64_t task_id, bool is_succ);
   void on_download_program_config_return(const std::optional<VersionInfo>& info);
   void update_program_fail();
   void stop_update_program();
 
   void check_resource_version_proc();
   void fetch_file_list();
+  // Until the list has been compared; its temporary copies may still be being verified.
+  bool awaits_file_list() const { return update_status_ == EUpdateStatus::GetRemoteFileList && !verdicts_.valid(); }
+  void on_filelist_transfer_end(std::uint64_t task_id, bool is_succ);
   void on_download_filelist_return(const std::optional<FileListInfo>& remote);
   std::vector<FileItem> changed_files(const FileListInfo& remote) const;
   void verify_temporary_copies();

@@ -89,6 +89,20 @@ void Vantor::fetch_file_list() {
   res_filelist_task_id_ = FileDownloadMgr::add_task(FileListInfo::url(host_, channel_id_), remote_filelist_path());
 }
 
+// As for the version file. The list that is installed after the files must be the one that named them, so a
+// downloaded one goes when the override decides.
+void Vantor::on_filelist_transfer_end(std::uint64_t task_id, bool is_succ) {
+  auto list = read_override<FileListInfo>();
+  if (!list && task_id != res_filelist_task_id_) return;
+  if (const auto running = std::exchange(res_filelist_task_id_, {})) FileDownloadMgr::remove_task(*running);
+  if (list) {
+    delete_file(remote_filelist_path());
+  } else if (is_succ) {
+    list = read_document<FileListInfo>(remote_filelist_path());
+  }
+  on_download_filelist_return(list);
+}
+
 void Vantor::on_download_filelist_return(const std::optional<FileListInfo>& remote) {
   if (!remote) return update_resource_fail();
   listed_.clear();

@@ -25,6 +25,7 @@
 #include "support/client_test.h"
 #include "support/packed_content.h"
 #include "support/program.h"
+#include "updater/file_download_mgr.h"
 #include "updater/launch_text.h"
 #include "updater/update_documents.h"
 
@@ -71,11 +72,13 @@ class Patch : public test::ClientTest {
   }
 
   bool observe(const httplib::Request& request, httplib::Response& response) {
+    std::string held_name;
     {
       const std::scoped_lock lock(mutex);
       requests.push_back(fs::path(request.path).filename());
+      held_name = held;
     }
-    if (!request.path.ends_with(kScripts)) return false;
+    if (!request.path.ends_with(held_name)) return false;
     while (hold) std::this_thread::sleep_for(1ms);
     if (!cut_short) return false;
     response.status = 206;
@@ -137,6 +140,7 @@ class Patch : public test::ClientTest {
   const fs::path served_scripts = site / "patch/7/patch_1" / kScripts;
   std::mutex mutex;
   std::vector<std::string> requests;
+  std::string held = kScripts;  // what `hold` holds back and `cut_short` cuts
   std::atomic<bool> hold = false;
   std::atomic<bool> cut_short = false;
   const devserver::UpdateServer::Hook hook = std::bind_front(&Patch::observe, this);
@@ -307,6 +311,43 @@ TEST_F(Patch, TheOverrideFilesStandInForBothDocuments) {
   lua("Kest.HttpDLoader.Instance:HttpDowdloader(function(ok, text) fetched = ok and text end)");
   EXPECT_THAT(lua("return fetched").as<std::string>(), HasSubstr("127.0.0.1:9"));
 }
+
+// An override that turns up while its document is on its way is read when a transfer ends: that transfer, whether it
+// fails or not, or any other. The document that the server gives would not lead to the patch.
+class LateOverride : public Patch, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(LateOverride, DecidesTheStepWhenATransferEnds) {
+  const auto& [document, end] = GetParam();
+  publish("1.0.1", "patched");
+  const bool is_list = document == "filelist.json";
+  const fs::path served = is_list ? filelist_json : program_json;
+  const std::string sound = read_file(served);
+  is_list ? edit(served, kScripts, "missing.bundle") : edit(served, R"("1.0.0")", R"("2.0.0")");
+  {
+    const std::scoped_lock lock(mutex);
+    held = document;
+  }
+  hold = true;
+  launch(settings());
+  ASSERT_TRUE(wait_until([&] { return was_requested(document); }));
+  write_file(data / (is_list ? FileListInfo::kOverrideFile : VersionInfo::kOverrideFile), sound);
+  if (end == "fails") fs::remove(served);
+  if (end == "another") {
+    FileDownloadMgr::add_task(server->url() + "/elsewhere", (data / "elsewhere").string());
+  } else {
+    hold = false;
+  }
+  confirm_and_expect_patch();
+  // The list that came from the server describes other files.
+  EXPECT_EQ(exists(root / "filelist.json"), !is_list);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDocument, LateOverride,
+                         testing::Combine(testing::Values("program.json", "filelist.json"),
+                                          testing::Values("fails", "succeeds", "another")),
+                         [](const testing::TestParamInfo<LateOverride::ParamType>& info) {
+                           return replace_all(std::get<0>(info.param), ".json", "") + "_" + std::get<1>(info.param);
+                         });
 
 TEST_F(Patch, CarrierDataStopsADownloadUnlessItWasConfirmedThere) {
   Reachability& network = engine::Device::current().reachability;

@@ -184,6 +184,10 @@ TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
   edit(filelist_json, R"("bundles": [)",
        R"("bundles": [{"bundle_name_": "bundles_tmp/x", "size_": 1, "md5_": ")" + md5_hex("x") +
            R"(", "path_": "7/patch_1"},)");
+  // One that the installed list names and the new one drops.
+  write_file(root / "gone_tmp/x", "gone");
+  write_file(root / "filelist.json",
+             R"({"bundles": [{"bundle_name_": "gone_tmp/x", "size_": 4, "md5_": ")" + md5_hex("gone") + R"("}]})");
   const test::TempFolder elsewhere;
   write_file(elsewhere / "mine", "");
   for (const char* left : {"1.0.0_tmp/qv_batched_lua.bundle", "_tmp/x", "filelist_1.0.0.json", "filelist_.json"}) {
@@ -201,6 +205,7 @@ TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
                names.contains("filelist_.json") || names.contains("1.0.1_tmp"));
   EXPECT_TRUE(names.contains("notes_tmp") && names.contains("filelist_1.0.0.json.txt") && names.contains("link_tmp"));
   EXPECT_EQ(read_file(root / "bundles_tmp/x"), "x");
+  EXPECT_EQ(read_file(root / "gone_tmp/x"), "gone");
   EXPECT_TRUE(exists(elsewhere / "mine") && exists(data / "0.9_tmp/x"));
 }
 

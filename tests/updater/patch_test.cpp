@@ -28,6 +28,7 @@
 #include "updater/file_download_mgr.h"
 #include "updater/launch_text.h"
 #include "updater/update_documents.h"
+#include "updater/vantor_app.h"
 
 namespace kest {
 namespace {
@@ -371,6 +372,49 @@ TEST_F(Patch, CarrierDataStopsADownloadUnlessItWasConfirmedThere) {
   ASSERT_TRUE(box_says("MB"));
   network = Reachability::Carrier;
   confirm_and_expect_patch();
+}
+
+// In place of the patch stage: checks the resources at once, with the addresses the adapter holds, and accepts.
+class ResourceCheck : public Object, public UpdateObserver {
+ public:
+  void SetUpdateAdapter(IUpdateAdapter& new_adapter) override {
+    adapter = new_adapter;
+    adapter->CheckResourceVersion(VersionHelper::app_version(), "");
+  }
+  void OnNoticeNewVersion(bool isNewest, const std::string&, std::uint32_t, bool, const std::string&, bool,
+                          const std::string&, const std::string&) override {
+    if (!isNewest) adapter->EnsureDownloadResource();
+  }
+  void OnUpdateProgress(const std::string&, std::uint32_t, std::uint32_t, bool) override {}
+  void OnUpdateMessageBox(std::int32_t, const std::string& msg) override { outcome = msg; }
+  void OnNoticeUpdateSucc() override { outcome = "success"; }
+  void OnNoticeResChanged(const std::string&) override {}
+
+  Handle<IUpdateAdapter> adapter;
+  std::string outcome;
+};
+
+// The update server is also the CDN until someone names another.
+TEST_F(Patch, ResourcesComeFromTheUpdateServerUnlessTheAdapterIsGivenACdn) {
+  publish("1.0.1", "patched");
+  fs::rename(program_json, data / "innerupdata.json");
+  const devserver::UpdateServer cdn(site.path());
+  start(replace_all(settings(), "\"patch_on_\": true", "\"patch_on_\": false"));
+  for (const bool names_cdn : {false, true}) {
+    SCOPED_TRACE(names_cdn ? "with a CDN" : "without");
+    fs::remove_all(root);
+    take_requests();
+    VantorApp& app = engine::Node::create("Updater").add<VantorApp>();
+    if (names_cdn) app.SetCDN_URL(cdn.url(), cdn.url());
+    ResourceCheck check;
+    app.Setup(check);
+    ASSERT_TRUE(wait_until([&] { return !check.outcome.empty(); }));
+    EXPECT_EQ(check.outcome, "success");
+    EXPECT_EQ(was_requested(kScripts), !names_cdn);
+    EXPECT_TRUE(exists(root / kScripts));
+    app.node().destroy();
+    run_frames(1);
+  }
 }
 
 TEST_F(Patch, ScriptsFetchTheVersionTextOrTheReasonForItsAbsence) {

@@ -17,8 +17,8 @@ struct InitConf {
   bool patch_on_ = false;  // run the updater first
   bool is_inner_patch_ = false;
   bool check_external_bundle_ = false;  // downloaded bundles replace packaged ones
-  std::string patch_addr_;
-  std::int32_t patch_port_ = 0;  // the update service's channel
+  std::string patch_addr_;              // the update server, and the CDN until another is named
+  std::int32_t patch_port_ = 0;         // the update service's channel
   bool is_debug_ = false;
   bool is_crash_report_ = false;
   bool is_crash_report_debug_ = false;

@@ -65,14 +65,13 @@ void Vantor::update() {
   }
 }
 
+// The step waiting for a document hears of every transfer that ends, since an override may have appeared meanwhile.
 void Vantor::on_task_return(std::uint64_t task_id, bool is_succ, std::int32_t code) {
   error_code_ = code;
-  if (task_id == app_config_task_id_) {
-    app_config_task_id_.reset();
-    on_download_program_config_return(is_succ ? read_document<VersionInfo>(app_config_path()) : std::nullopt);
-  } else if (task_id == res_filelist_task_id_) {
-    res_filelist_task_id_.reset();
-    on_download_filelist_return(is_succ ? read_document<FileListInfo>(remote_filelist_path()) : std::nullopt);
+  if (update_type_ == EUpdateType::UpdateProgram && update_status_ == EUpdateStatus::CheckProgramVersion) {
+    on_program_config_transfer_end(task_id, is_succ);
+  } else if (update_type_ == EUpdateType::UpdateResource && awaits_file_list()) {
+    on_filelist_transfer_end(task_id, is_succ);
   } else if (update_status_ == EUpdateStatus::DownloadResource) {
     on_download_resource_return(task_id, is_succ);
   }
@@ -130,6 +129,18 @@ void Vantor::check_program_version_proc() {
   }
   Console::log("External json ====>false");
   app_config_task_id_ = FileDownloadMgr::add_task(VersionInfo::url(host_, channel_id_), app_config_path());
+}
+
+// With an override, any transfer's end decides, even a failed one. A version file cut off in its download must not be
+// read by the resource check.
+void Vantor::on_program_config_transfer_end(std::uint64_t task_id, bool is_succ) {
+  auto info = read_override<VersionInfo>();
+  const bool is_own = task_id == app_config_task_id_;
+  if (!info && !is_own) return;
+  stop_update_program();
+  if (!is_own) delete_file(app_config_path());
+  if (!info && is_succ) info = read_document<VersionInfo>(app_config_path());
+  on_download_program_config_return(info);
 }
 
 void Vantor::on_download_program_config_return(const std::optional<VersionInfo>& info) {

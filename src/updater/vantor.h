@@ -87,14 +87,18 @@ class Vantor : public Object {
   Path app_config_path() const;
 
   void check_program_version_proc();
+  void on_program_config_transfer_end(std::uint64_t task_id, bool is_succ);
   void on_download_program_config_return(const std::optional<VersionInfo>& info);
   void update_program_fail();
   void stop_update_program();
 
   void check_resource_version_proc();
   void fetch_file_list();
+  // Until the list has been compared; its temporary copies may still be being verified.
+  bool awaits_file_list() const { return update_status_ == EUpdateStatus::GetRemoteFileList && !verdicts_.valid(); }
+  void on_filelist_transfer_end(std::uint64_t task_id, bool is_succ);
   void on_download_filelist_return(const std::optional<FileListInfo>& remote);
-  std::vector<FileItem> changed_files(const FileListInfo& remote) const;
+  static std::vector<FileItem> changed_files(const FileListInfo& remote, const FileListInfo& installed);
   void verify_temporary_copies();
   void offer_download(const std::vector<bool>& is_complete);
   void download_resource();
@@ -131,7 +135,7 @@ class Vantor : public Object {
   Path download_temp_dir_;
   std::optional<std::uint64_t> res_filelist_task_id_;
   std::vector<FileItem> files_;   // what differs from the installed list
-  std::set<std::string> listed_;  // the names in the download root that the remote list's files begin with
+  std::set<std::string> listed_;  // the names in the download root that the files of either list begin with
   std::vector<DownItem> downs_;   // those of them that have no complete temporary copy
   std::vector<std::size_t> list_fail_;
   std::vector<std::size_t> list_succ_;

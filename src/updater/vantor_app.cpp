@@ -12,9 +12,11 @@ namespace kest {
 using engine::Console;
 using engine::Reachability;
 
+// Until someone names a CDN, the update server serves the resource files too.
+VantorApp::VantorApp() : _downloadUrl(InitConf::patch_addr()), _cdnUrl(_downloadUrl), _cdnUrl_bak(_downloadUrl) {}
+
 void VantorApp::Setup(UpdateObserver& new_observer) {
   observer = new_observer;
-  SetCDN_URL(InitConf::patch_addr(), InitConf::patch_addr());
   observer->SetUpdateAdapter(*this);
 }
 

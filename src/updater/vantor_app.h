@@ -21,6 +21,8 @@ class VantorApp : public engine::Behaviour, public IUpdateAdapter, public Vantor
   std::int32_t testNetWork = -1;
   KEST_FIELDS(MAX_TRY_COUNT, testNetWork);
 
+  VantorApp();
+
   void Setup(UpdateObserver& new_observer);
   // The last final message of a check.
   const std::string& updateMsg() const { return _updateMsg; }
@@ -68,7 +70,8 @@ class VantorApp : public engine::Behaviour, public IUpdateAdapter, public Vantor
   bool isDownloadingRes = false;
   bool isTryAgain = false;
   std::int32_t tryCount = 0;
-  std::string _cdnUrl;
+  std::string _downloadUrl;  // kept, never read
+  std::string _cdnUrl;       // what each resource check downloads from
   std::string _cdnUrl_bak;
   std::string _updateMsg;
   eConfirmNetWork confirmNetWork = eConfirmNetWork::None;
@@ -76,7 +79,6 @@ class VantorApp : public engine::Behaviour, public IUpdateAdapter, public Vantor
   // The account with an outside update service; this one needs none.
   std::int64_t _appId = 0;
   std::string _appKey;
-  std::string _downloadUrl;
   std::uint32_t _channel = 59474;
 };
 

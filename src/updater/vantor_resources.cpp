@@ -89,26 +89,41 @@ void Vantor::fetch_file_list() {
   res_filelist_task_id_ = FileDownloadMgr::add_task(FileListInfo::url(host_, channel_id_), remote_filelist_path());
 }
 
+// As for the version file. The list that is installed after the files must be the one that named them, so a
+// downloaded one goes when the override decides.
+void Vantor::on_filelist_transfer_end(std::uint64_t task_id, bool is_succ) {
+  auto list = read_override<FileListInfo>();
+  if (!list && task_id != res_filelist_task_id_) return;
+  if (const auto running = std::exchange(res_filelist_task_id_, {})) FileDownloadMgr::remove_task(*running);
+  if (list) {
+    delete_file(remote_filelist_path());
+  } else if (is_succ) {
+    list = read_document<FileListInfo>(remote_filelist_path());
+  }
+  on_download_filelist_return(list);
+}
+
 void Vantor::on_download_filelist_return(const std::optional<FileListInfo>& remote) {
   if (!remote) return update_resource_fail();
+  const FileListInfo installed = read_document<FileListInfo>(local_filelist_path(), false).value_or(FileListInfo{});
   listed_.clear();
-  for (const FileItem& file : remote->bundles) listed_.insert(top_folder(file.bundle_name_));
-  files_ = changed_files(*remote);
+  for (const FileListInfo* list : {&*remote, &installed}) {
+    for (const FileItem& file : list->bundles) listed_.insert(top_folder(file.bundle_name_));
+  }
+  files_ = changed_files(*remote, installed);
   const auto has_copy = [this](const FileItem& file) { return is_present(get_download_temp_path(file)); };
   if (std::ranges::any_of(files_, has_copy)) return verify_temporary_copies();
   offer_download(std::vector(files_.size(), false));
 }
 
 // The installed list is trusted: the files that it names are not looked at.
-std::vector<FileItem> Vantor::changed_files(const FileListInfo& remote) const {
+std::vector<FileItem> Vantor::changed_files(const FileListInfo& remote, const FileListInfo& installed) {
   std::map<std::string, std::string> installed_md5;
-  if (const auto list = read_document<FileListInfo>(local_filelist_path(), false)) {
-    for (const FileItem& file : list->bundles) installed_md5[file.bundle_name_] = file.md5_;
-  }
+  for (const FileItem& file : installed.bundles) installed_md5[file.bundle_name_] = file.md5_;
   std::vector<FileItem> changed = remote.bundles;
   std::erase_if(changed, [&](const FileItem& file) {
-    const auto installed = installed_md5.find(file.bundle_name_);
-    return installed != installed_md5.end() && installed->second == file.md5_;
+    const auto known = installed_md5.find(file.bundle_name_);
+    return known != installed_md5.end() && known->second == file.md5_;
   });
   return changed;
 }
@@ -235,17 +250,14 @@ void Vantor::forget_replaced_files() const {
   write_file(local_filelist_path(), to_json(to_value(*installed), 2));
 }
 
-// What runs for versions that were given up have left. A bundle folder is kept even where its name looks the same.
+// What runs for versions that were given up have left. A bundle folder is kept even where its name looks the same,
+// also one that the new list drops: files that leave the list stay.
 void Vantor::remove_other_versions() const {
-  std::set<std::string> kept = listed_;
-  if (const auto installed = read_document<FileListInfo>(local_filelist_path(), false)) {
-    for (const FileItem& file : installed->bundles) kept.insert(top_folder(file.bundle_name_));
-  }
   std::vector<fs::path> left;
   std::error_code error;
   for (const fs::directory_entry& entry : fs::directory_iterator(location_, error)) {
     const auto version = version_left_in(entry);
-    if (version && *version != remote_res_version_ && !kept.contains(entry.path().filename())) {
+    if (version && *version != remote_res_version_ && !listed_.contains(entry.path().filename())) {
       left.push_back(entry.path());
     }
   }

@@ -25,8 +25,10 @@
 #include "support/client_test.h"
 #include "support/packed_content.h"
 #include "support/program.h"
+#include "updater/file_download_mgr.h"
 #include "updater/launch_text.h"
 #include "updater/update_documents.h"
+#include "updater/vantor_app.h"
 
 namespace kest {
 namespace {
@@ -71,11 +73,13 @@ class Patch : public test::ClientTest {
   }
 
   bool observe(const httplib::Request& request, httplib::Response& response) {
+    std::string held_name;
     {
       const std::scoped_lock lock(mutex);
       requests.push_back(fs::path(request.path).filename());
+      held_name = held;
     }
-    if (!request.path.ends_with(kScripts)) return false;
+    if (!request.path.ends_with(held_name)) return false;
     while (hold) std::this_thread::sleep_for(1ms);
     if (!cut_short) return false;
     response.status = 206;
@@ -137,6 +141,7 @@ class Patch : public test::ClientTest {
   const fs::path served_scripts = site / "patch/7/patch_1" / kScripts;
   std::mutex mutex;
   std::vector<std::string> requests;
+  std::string held = kScripts;  // what `hold` holds back and `cut_short` cuts
   std::atomic<bool> hold = false;
   std::atomic<bool> cut_short = false;
   const devserver::UpdateServer::Hook hook = std::bind_front(&Patch::observe, this);
@@ -180,6 +185,10 @@ TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
   edit(filelist_json, R"("bundles": [)",
        R"("bundles": [{"bundle_name_": "bundles_tmp/x", "size_": 1, "md5_": ")" + md5_hex("x") +
            R"(", "path_": "7/patch_1"},)");
+  // One that the installed list names and the new one drops.
+  write_file(root / "gone_tmp/x", "gone");
+  write_file(root / "filelist.json",
+             R"({"bundles": [{"bundle_name_": "gone_tmp/x", "size_": 4, "md5_": ")" + md5_hex("gone") + R"("}]})");
   const test::TempFolder elsewhere;
   write_file(elsewhere / "mine", "");
   for (const char* left : {"1.0.0_tmp/qv_batched_lua.bundle", "_tmp/x", "filelist_1.0.0.json", "filelist_.json"}) {
@@ -197,6 +206,7 @@ TEST_F(Patch, ASuccessRemovesWhatRunsForOtherVersionsLeftAndNothingElse) {
                names.contains("filelist_.json") || names.contains("1.0.1_tmp"));
   EXPECT_TRUE(names.contains("notes_tmp") && names.contains("filelist_1.0.0.json.txt") && names.contains("link_tmp"));
   EXPECT_EQ(read_file(root / "bundles_tmp/x"), "x");
+  EXPECT_EQ(read_file(root / "gone_tmp/x"), "gone");
   EXPECT_TRUE(exists(elsewhere / "mine") && exists(data / "0.9_tmp/x"));
 }
 
@@ -308,6 +318,43 @@ TEST_F(Patch, TheOverrideFilesStandInForBothDocuments) {
   EXPECT_THAT(lua("return fetched").as<std::string>(), HasSubstr("127.0.0.1:9"));
 }
 
+// An override that turns up while its document is on its way is read when a transfer ends: that transfer, whether it
+// fails or not, or any other. The document that the server gives would not lead to the patch.
+class LateOverride : public Patch, public testing::WithParamInterface<std::tuple<std::string, std::string>> {};
+
+TEST_P(LateOverride, DecidesTheStepWhenATransferEnds) {
+  const auto& [document, end] = GetParam();
+  publish("1.0.1", "patched");
+  const bool is_list = document == "filelist.json";
+  const fs::path served = is_list ? filelist_json : program_json;
+  const std::string sound = read_file(served);
+  is_list ? edit(served, kScripts, "missing.bundle") : edit(served, R"("1.0.0")", R"("2.0.0")");
+  {
+    const std::scoped_lock lock(mutex);
+    held = document;
+  }
+  hold = true;
+  launch(settings());
+  ASSERT_TRUE(wait_until([&] { return was_requested(document); }));
+  write_file(data / (is_list ? FileListInfo::kOverrideFile : VersionInfo::kOverrideFile), sound);
+  if (end == "fails") fs::remove(served);
+  if (end == "another") {
+    FileDownloadMgr::add_task(server->url() + "/elsewhere", (data / "elsewhere").string());
+  } else {
+    hold = false;
+  }
+  confirm_and_expect_patch();
+  // The list that came from the server describes other files.
+  EXPECT_EQ(exists(root / "filelist.json"), !is_list);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDocument, LateOverride,
+                         testing::Combine(testing::Values("program.json", "filelist.json"),
+                                          testing::Values("fails", "succeeds", "another")),
+                         [](const testing::TestParamInfo<LateOverride::ParamType>& info) {
+                           return replace_all(std::get<0>(info.param), ".json", "") + "_" + std::get<1>(info.param);
+                         });
+
 TEST_F(Patch, CarrierDataStopsADownloadUnlessItWasConfirmedThere) {
   Reachability& network = engine::Device::current().reachability;
   publish("1.0.1", "patched");
@@ -325,6 +372,49 @@ TEST_F(Patch, CarrierDataStopsADownloadUnlessItWasConfirmedThere) {
   ASSERT_TRUE(box_says("MB"));
   network = Reachability::Carrier;
   confirm_and_expect_patch();
+}
+
+// In place of the patch stage: checks the resources at once, with the addresses the adapter holds, and accepts.
+class ResourceCheck : public Object, public UpdateObserver {
+ public:
+  void SetUpdateAdapter(IUpdateAdapter& new_adapter) override {
+    adapter = new_adapter;
+    adapter->CheckResourceVersion(VersionHelper::app_version(), "");
+  }
+  void OnNoticeNewVersion(bool isNewest, const std::string&, std::uint32_t, bool, const std::string&, bool,
+                          const std::string&, const std::string&) override {
+    if (!isNewest) adapter->EnsureDownloadResource();
+  }
+  void OnUpdateProgress(const std::string&, std::uint32_t, std::uint32_t, bool) override {}
+  void OnUpdateMessageBox(std::int32_t, const std::string& msg) override { outcome = msg; }
+  void OnNoticeUpdateSucc() override { outcome = "success"; }
+  void OnNoticeResChanged(const std::string&) override {}
+
+  Handle<IUpdateAdapter> adapter;
+  std::string outcome;
+};
+
+// The update server is also the CDN until someone names another.
+TEST_F(Patch, ResourcesComeFromTheUpdateServerUnlessTheAdapterIsGivenACdn) {
+  publish("1.0.1", "patched");
+  fs::rename(program_json, data / "innerupdata.json");
+  const devserver::UpdateServer cdn(site.path());
+  start(replace_all(settings(), "\"patch_on_\": true", "\"patch_on_\": false"));
+  for (const bool names_cdn : {false, true}) {
+    SCOPED_TRACE(names_cdn ? "with a CDN" : "without");
+    fs::remove_all(root);
+    take_requests();
+    VantorApp& app = engine::Node::create("Updater").add<VantorApp>();
+    if (names_cdn) app.SetCDN_URL(cdn.url(), cdn.url());
+    ResourceCheck check;
+    app.Setup(check);
+    ASSERT_TRUE(wait_until([&] { return !check.outcome.empty(); }));
+    EXPECT_EQ(check.outcome, "success");
+    EXPECT_EQ(was_requested(kScripts), !names_cdn);
+    EXPECT_TRUE(exists(root / kScripts));
+    app.node().destroy();
+    run_frames(1);
+  }
 }
 
 TEST_F(Patch, ScriptsFetchTheVersionTextOrTheReasonForItsAbsence) {

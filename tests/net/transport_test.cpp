@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "base/format.h"
+#include "base/hold_point.h"
 #include "core/kest_log.h"
 #include "devserver/bodies.h"
 #include "engine/node.h"
@@ -203,6 +204,26 @@ TEST_P(Transport, WithNoBudgetTheCallItselfTriesOnce) {
   server.listen();
   manager->Reconnect(kLink, 0);
   EXPECT_TRUE(manager->IsConnected(kLink));
+
+  // Without the cipher the link is ready as soon as it is made, and the next frame hears so, however long the socket
+  // thread then takes.
+  const Hold late("connected");
+  manager->Connect(kLink, "127.0.0.1", server.port, 0, false);
+  run_frames(1);
+  EXPECT_THAT(events, ElementsAre("ERR_SOCKET_CONNECT_FAIL", "connected"));
+}
+
+// The connect goes on, and the server sees it, but what it makes is closed unheard.
+TEST_P(Transport, ADisconnectDuringAConnectLetsItEndUnheard) {
+  manager->Connect(kLink, "127.0.0.1", server.port, kLongEnough, false);
+  Channel& channel = *manager->GetChannel(kLink);
+  manager->Disconnect(kLink, 5);
+  channel.OnConnectErr(ChannelMessage::Type::ERR_SOCKET_CONNECT_FAIL, 0, {});
+  server.listen();
+  server.accept();
+  EXPECT_TRUE(server.client_has_closed());
+  run_frames(1);
+  EXPECT_THAT(events, ElementsAre());
 }
 
 TEST_P(Transport, EachEndOfALinkIsReportedOnceAndReconnectingWorks) {

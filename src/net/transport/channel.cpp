@@ -42,6 +42,9 @@ void Channel::Connect(const std::string& host, std::int32_t port, std::int32_t t
 
 void Channel::Disconnect(std::int32_t reason) {
   manualTerminatedReason_ = reason;
+  manualTerminated_ = true;
+  // A connect under way goes on, and what it makes is closed unheard.
+  if (!connection_ || connection_->silence_unless_connected()) return;
   if (Close() && reason != 0) {
     pool_.EnqueueMessage({.type_ = ChannelMessage::Type::TERMINATED, .errCode_ = reason, .ch_ = this});
   }

@@ -33,7 +33,8 @@ class Channel {
   // `timeout` is in milliseconds, for resolving and again for connecting. With 0 the call tries once, and waits.
   void Connect(const std::string& host, std::int32_t port, std::int32_t timeout, bool need_crypt);
   void Reconnect(std::int32_t timeout) { Connect(host_, port_, timeout, true); }
-  // Queues TERMINATED if it was connected and the reason is not 0.
+  // Closes a connected channel, and then queues TERMINATED unless the reason is 0. A connect under way goes on to its
+  // end, but nothing more is reported, and what it makes is closed at once.
   void Disconnect(std::int32_t reason);
   // Queues nothing; true if it was connected.
   bool Close();

@@ -22,7 +22,6 @@ constexpr std::size_t kMessageOverhead = 256;
 void Codec::RecvSeed() { read_into(greeting_, &Codec::on_greeting); }
 
 void Codec::StartReceive() {
-  report_({Type::CONNECT_SUCCESS});
   read_frame_part();
   may_write_ = true;
   write_next();
@@ -59,6 +58,7 @@ void Codec::on_greeting() {
     Dispose();
     return report_({Type::ERR_CONN_UNKNOW, 0, error.what()});
   }
+  report_({Type::CONNECT_SUCCESS});
   StartReceive();
 }
 

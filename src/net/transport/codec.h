@@ -24,15 +24,15 @@ class Codec : public std::enable_shared_from_this<Codec> {
     std::optional<Ar> ar_;
     Value data_;
   };
-  // Gets received bodies, the connected report and failures. A critical one is the last.
+  // Gets received bodies, the connected report that follows the greeting, and failures. A critical one is the last.
   using Report = std::function<void(ChannelMessage)>;
 
   Codec(asio::ip::tcp::socket stream, bool decode_on_receive, Report report)
       : stream_(std::move(stream)), decode_on_receive_(decode_on_receive), report_(std::move(report)) {}
 
-  // Reads the greeting, and then starts.
+  // Reads the greeting, reports the connection as ready, and then starts.
   void RecvSeed();
-  // Reports the connection as ready, writes what has been held back, and reads frames.
+  // Writes what has been held back, and reads frames.
   void StartReceive();
   // Frames leave in the order of these calls.
   void TrySend(SendPacket packet);

@@ -3,6 +3,7 @@
 #include <asio/io_context.hpp>
 #include <asio/post.hpp>
 
+#include "base/hold_point.h"
 #include "net/transport/tcp_connector.h"
 
 namespace kest {
@@ -39,6 +40,13 @@ bool Connection::close() {
   return std::exchange(state_, State::Ended) == State::Connected;
 }
 
+bool Connection::silence_unless_connected() {
+  const std::scoped_lock lock(mutex_);
+  if (state_ == State::Connected) return false;
+  closed_ = true;
+  return true;
+}
+
 void Connection::report(ChannelMessage message) {
   const std::scoped_lock lock(mutex_);
   apply_report_rule(std::move(message));
@@ -60,15 +68,28 @@ void Connection::start_connector() {
   connector_->Start();
 }
 
+// A connection silenced meanwhile is closed here, with the socket.
 void Connection::start_codec(asio::ip::tcp::socket socket) {
+  if (!enter_connected()) return;
+  hold_point("connected");
   const auto to_channel = [self = shared_from_this()](ChannelMessage message) { self->on_news(std::move(message)); };
   codec_ = std::make_shared<Codec>(std::move(socket), settings_.decode_on_receive, to_channel);
-  enter(State::Connected);
   if (settings_.need_crypt) {
     codec_->RecvSeed();
   } else {
     codec_->StartReceive();
   }
+}
+
+// In one step, so that a `Connect` that waits for it returns with the connected report queued, and a `Disconnect`
+// meanwhile finds it either connected or not yet. With the cipher, the report waits for the greeting.
+bool Connection::enter_connected() {
+  const std::scoped_lock lock(mutex_);
+  state_ = closed_ ? State::Ended : State::Connected;
+  state_changed_.notify_all();
+  if (closed_) return false;
+  if (!settings_.need_crypt) report_({Type::CONNECT_SUCCESS});
+  return true;
 }
 
 void Connection::enter(State state) {

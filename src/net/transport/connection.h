@@ -22,7 +22,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   };
   enum class State { Resolving, FirstAttempt, Retrying, Connected, Ended };
 
-  // `report` is called on the socket thread, and never once `close` has returned.
+  // `report` is called on the socket thread, and never once `close` or a silencing has returned.
   Connection(asio::io_context& io, Settings settings, Codec::Report report)
       : io_(io), settings_(std::move(settings)), report_(std::move(report)) {}
 
@@ -32,14 +32,18 @@ class Connection : public std::enable_shared_from_this<Connection> {
   void send(Codec::SendPacket packet);
   // True if it was connected, so that either this or the failure that ended it is reported, never both.
   bool close();
+  // Unless it is connected: reports nothing more, and lets a connect under way go on to its end, closing at once the
+  // connection that it makes. True if so; a connected one is left as it is.
+  bool silence_unless_connected();
 
   // A warning or an error, from any thread. After one error the next is dropped, until some other report has come
-  // between; after `close`, everything is.
+  // between; once closed or silenced, everything is.
   void report(ChannelMessage message);
 
  private:
   void start_connector();
   void start_codec(asio::ip::tcp::socket socket);
+  bool enter_connected();
   void enter(State state);
   // What the connector and the codec tell: received bodies and the steps of a connect, or that the socket is gone.
   void on_news(ChannelMessage message);
@@ -54,7 +58,7 @@ class Connection : public std::enable_shared_from_this<Connection> {
   mutable std::mutex mutex_;  // guards the state, and is held while reporting
   std::condition_variable state_changed_;
   State state_ = State::Resolving;
-  bool closed_ = false;
+  bool closed_ = false;          // reports nothing more
   bool criticalRaised_ = false;  // an error has been reported, and nothing else since
 
   // Socket thread only. They refer back to this connection until `close`, so that it outlives their callbacks.

@@ -83,6 +83,17 @@ TEST_F(FactoryTest, ABadCellIsReportedAndTheRestIsBuilt) {
   }
 }
 
+TEST_F(FactoryTest, AnAbstractKindIsNoScript) {
+  add_rows("buff", R"({"base": {"Script": "BuffData"}})");
+  add_rows("projectile", R"({"base": {"Script": "ProjectileData"}})");
+  EXPECT_FALSE(Create::create_buff("base") || Create::create_projectiledata("base"));
+  EXPECT_FALSE(Create::create_script("BuffData") || Create::create_script("ProjectileData"));
+  for (const char* report :
+       {"[Create](create_script) no script! @BuffData", "[Create](create_script) no script! @ProjectileData"}) {
+    EXPECT_EQ(log.take_errors(report), 2) << report;
+  }
+}
+
 TEST_F(FactoryTest, ADrawNeverRepeatsASkill) {
   add_skill("any", "DoNothing");
   SkillCollectionData collection;

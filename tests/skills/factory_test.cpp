@@ -2,6 +2,8 @@
 
 #include "base/convert.h"
 #include "battle/controllers/unit_animation_controller.h"
+#include "host/lua/lua_env_manager.h"
+#include "lua/environment.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/factory/create.h"
 #include "skills/model/skill_collection.h"
@@ -81,6 +83,36 @@ TEST_F(FactoryTest, ABadCellIsReportedAndTheRestIsBuilt) {
         "no row! @absent", "@AB002 is not a BuffData"}) {
     EXPECT_EQ(log.take_errors(report), 1) << report;
   }
+}
+
+TEST_F(FactoryTest, APropertyIsNoKeyButScriptsStillReadAndWriteIt) {
+  add_skill("claims", "AB002", "{Creater=1,SlotUID=3,skillState=2,Phrase=4}");
+  add_rows("buff", R"({"claims": {"Script": "EmptyBuff", "Param": "{Creater=1,SlotUID=3}"}})");
+  add_rows("projectile", R"({"claims": {"Script": "LinearProjectile", "Param": "{Creater=1,SlotUID=3}"}})");
+  const auto skill = std::dynamic_pointer_cast<SkillNeedCast>(make("claims"));
+  const auto buff = Create::create_buff("claims");
+  const auto projectile = Create::create_projectiledata("claims");
+  ASSERT_TRUE(skill && buff && projectile);
+  for (const auto& [name, key] : {std::pair{"AB002", "Creater"},
+                                  {"AB002", "SlotUID"},
+                                  {"AB002", "skillState"},
+                                  {"AB002", "Phrase"},
+                                  {"EmptyBuff", "Creater"},
+                                  {"EmptyBuff", "SlotUID"},
+                                  {"LinearProjectile", "Creater"},
+                                  {"LinearProjectile", "SlotUID"}}) {
+    const std::string report = "[Create](set_obj_fields) @" + std::string(name) + " no find field @" + key;
+    EXPECT_EQ(log.take_errors(report), 1) << report;
+  }
+  EXPECT_TRUE(skill->SlotUID == 0 && skill->skillState == SkillState::Uninitialized &&
+              skill->Phrase == SkillNeedCast::SkillCastPhrase::Ready);
+  EXPECT_TRUE(buff->SlotUID == 0 && projectile->SlotUID == 0);
+
+  require(LuaEnvManager::luaenv()).globals().set("skill", to_value(skill));
+  require(LuaEnvManager::luaenv()).globals().set("caster", to_value(*own));
+  lua("skill.Creater = caster skill.SlotUID = 2 skill.skillState = 1 skill.Phrase = skill.Phrase + 3");
+  EXPECT_EQ(lua("return skill.Creater == caster and skill.SlotUID + skill.skillState + skill.Phrase").as<int>(), 6);
+  EXPECT_TRUE(skill->Creater.get() == own.get() && skill->Phrase == SkillNeedCast::SkillCastPhrase::BackSwing);
 }
 
 TEST_F(FactoryTest, AnAbstractKindIsNoScript) {

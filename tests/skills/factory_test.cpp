@@ -1,12 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/convert.h"
+#include "base/text.h"
 #include "battle/controllers/unit_animation_controller.h"
 #include "host/lua/lua_env_manager.h"
 #include "lua/environment.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/factory/create.h"
 #include "skills/model/skill_collection.h"
+#include "skills/model/skill_script.h"
 #include "skills/projectiles/projectile_data.h"
 #include "support/cast_test.h"
 
@@ -83,6 +87,38 @@ TEST_F(FactoryTest, ABadCellIsReportedAndTheRestIsBuilt) {
         "no row! @absent", "@AB002 is not a BuffData"}) {
     EXPECT_EQ(log.take_errors(report), 1) << report;
   }
+}
+
+// The working state that casts keep, and the classes whose tables list it among their fields. To the rest it is no key.
+const std::pair<const char*, const char*> kListedWorkingState[] = {
+    {"chargeEffectObj_id",
+     "AB003 AB005 AB006 CrucialAttack CrucialGJDQ2 CrucialGJFQ2 CrucialGJPQ2 GJLHQ KSF00 KSF02 KSF04 KSF05 LH07 "
+     "MeleeAttack PG_Fu QM04 TEST01 TEST02 TEST03 TEST04 TEST05 TEST06 TESTA_5 TESTA_8 XS_R1 CrucialProjectile "
+     "GroundBlast JM09 MeleeMultiHit2 QM06 ThrowProjectile ThrowProjectileWithAim"},
+    {"castEffectObj_id",
+     "AD01 AD02 AD03 AD04 AD05 AJ06 AJ07 AJ26 AJ27 AL01 AP01 AP04 AP21 AP24 AR01 AR02 AR03 AR04 AR05 CrucialAddBuff "
+     "GJLHP J005 JM02 LH01 YM05 CrucialProjectile GroundBlast JM09 MeleeMultiHit2 QM06 ThrowProjectile "
+     "ThrowProjectileWithAim"},
+    {"cam_id", "AD02 AD04 AD05 AJ07 AJ26 AJ27 AL01 AL02 AP24 AR01 AR02 AR03 AR04 AR05 GJLHP TEST01 TEST02 TEST03"},
+    {"grabTarget", "AD05 AJ07 AJ26 AJ27 AL01 AL02 AP24 AR01 AR02 AR03 AR04 AR05 GJLHP JM02"},
+};
+
+TEST_F(FactoryTest, OfTheWorkingStateOnlyWhatAClassListsIsAKey) {
+  const std::vector<const TypeInfo*> bases = {&type_of<SkillData>(), &type_of<SkillImmediate>(),
+                                              &type_of<SkillNeedCast>(), &type_of<SkillScript>()};
+  int classes = 0;
+  for (const TypeInfo* type : all_types()) {
+    if (!type->make_default || !type->is_a(type_of<SkillData>()) || std::ranges::count(bases, type) != 0) continue;
+    ++classes;
+    add_skill("row_" + type->name, type->name, "{chargeEffectObj_id=1,castEffectObj_id=2,cam_id=3,grabTarget=4}");
+    ASSERT_TRUE(make("row_" + type->name)) << type->name;
+    for (const auto& [key, listing] : kListedWorkingState) {
+      const bool is_key = std::ranges::count(split(listing, ' '), type->name) != 0;
+      const std::string report = "[Create](set_obj_fields) @" + type->name + " no find field @" + key;
+      EXPECT_EQ(log.take_errors(report), is_key ? 0 : 1) << report;
+    }
+  }
+  EXPECT_EQ(classes, 101 + 45);
 }
 
 TEST_F(FactoryTest, APropertyIsNoKeyButScriptsStillReadAndWriteIt) {

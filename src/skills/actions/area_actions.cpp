@@ -118,7 +118,8 @@ class GroundBlast : public SkillScript {
   SphereColliderParameter collider;
   float noHitCameraShake = 0;  // whether it hits or not
   ImpactParameter impact;
-  KEST_FIELDS(resetAIType, chargeEffect, castEffect, hitTime, collider, noHitCameraShake, impact);
+  KEST_FIELDS(resetAIType, chargeEffect, castEffect, hitTime, collider, noHitCameraShake, impact, chargeEffectObj_id,
+              castEffectObj_id);
 
   bool SkillCustomCondition() override { return finds_enemy(collider); }
   Routine SkillTimeLine() override {

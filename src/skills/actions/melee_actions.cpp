@@ -24,7 +24,7 @@ class MeleeAttack : public ProbingMelee {
   bool lastHit = false;  // not read
   EffectParameter chargeEffect, castEffect;
   float hitTime = 0;
-  KEST_FIELDS_AFTER(ProbingMelee, lastHit, chargeEffect, castEffect, hitTime);
+  KEST_FIELDS_AFTER(ProbingMelee, lastHit, chargeEffect, castEffect, hitTime, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -68,7 +68,7 @@ class MeleeMultiHit2 : public SkillScript {
   std::vector<float> hitTime;
   std::vector<BoxColliderParameter> collider;
   std::vector<ImpactParameter> impact1;
-  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact1);
+  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact1, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

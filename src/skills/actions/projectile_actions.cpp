@@ -13,7 +13,7 @@ class Throw : public SkillScript {
  public:
   EffectParameter chargeEffect, castEffect;
   Volley projectile;
-  KEST_FIELDS(chargeEffect, castEffect, projectile);
+  KEST_FIELDS(chargeEffect, castEffect, projectile, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() final {
     open();

@@ -5,7 +5,8 @@
 //     EffectParameter castEffect;
 //     BoxColliderParameter collider;
 //     ImpactParameter impact, impactFinal;
-//     KEST_FIELDS(castEffect, collider, impact, impactFinal);     // the keys of the row's `Param`
+//     // The keys of the row's `Param`, with the working state that the class shows.
+//     KEST_FIELDS(castEffect, collider, impact, impactFinal, castEffectObj_id);
 //
 //     bool SkillCustomCondition() override { return in_melee_range(); }
 //     Routine SkillTimeLine() override {
@@ -59,12 +60,12 @@ inline constexpr float kLowestSomersault = 0.01f;
 
 class SkillScript : public SkillNeedCast {
  public:
-  // Working state that most casts need. Rows never set it.
+  // Working state that most casts need. Rows never set it. Each is a field only of the classes that list it among
+  // theirs, where it is also a key of the row's `Param`.
   EffectId chargeEffectObj_id = 0;
   EffectId castEffectObj_id = 0;
   std::uint64_t cam_id = 0;           // of the close-up
   Handle<UnitController> grabTarget;  // the victim
-  KEST_FIELDS(chargeEffectObj_id, castEffectObj_id, cam_id, grabTarget);
 
   // Lets the victim go and stops listening, around `undo`; then ends the cast, which takes its warning zones away.
   void SkillTimeLineEarlyStop() final;

@@ -77,6 +77,8 @@ class AB008 : public DropSmash {
 // Leaps as far as the place where it would touch the target, on the side that the target faces.
 class J005 : public DropSmash {
  public:
+  KEST_FIELDS_AFTER(DropSmash, castEffectObj_id);
+
   Routine SkillTimeLine() override {
     co_await crouch();
     if (!need(target)) co_return;
@@ -91,7 +93,7 @@ class J005 : public DropSmash {
 class YM05 : public JumpSmash {
  public:
   float downHV = 0, downVV = 0;  // the dive's speeds: along the ground, and down
-  KEST_FIELDS_AFTER(JumpSmash, downHV, downVV);
+  KEST_FIELDS_AFTER(JumpSmash, downHV, downVV, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open("unarmed_jump_up_1");

@@ -22,7 +22,8 @@
 //   };
 //
 // A family's file ends with `register_classes<SkillScript, TwinCut, ...>()`, listed in skills/families.inc.
-// Classes that share a base of their own list their fields with KEST_FIELDS_AFTER(Base, ...).
+// Classes that share a base of their own list their fields after the base's with KEST_FIELDS_AFTER(Base, ...), or
+// name them all, the base's among them, where the row's order mixes the two.
 //
 // Times are skill time and count from the start of the cast; lengths are metres. A timeline needs no checks of its own:
 //  - Once the cast is done, even in the middle of a step, verbs do nothing. Those that only take back something of

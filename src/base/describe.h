@@ -262,10 +262,16 @@ void link_base(TypeInfo& info) {
   }
 }
 
+// A member of a registered base is that base's field, unless the base keeps it to itself: then the classes that list
+// it show it.
 template <class T, class Base>
 void add_stated_fields(Class<T>& description) {
   T::template kest_fields<T>([&]<class F, class Owner>(std::string_view name, F Owner::* member) {
-    if constexpr (!std::is_base_of_v<Owner, Base>) description.field(name, member);
+    if constexpr (std::is_base_of_v<Owner, Base>) {
+      const TypeInfo& base = type_of<Base>();
+      if (!base.registered || base.find_field(name)) return;
+    }
+    description.field(name, member);
   });
 }
 

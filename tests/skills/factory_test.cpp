@@ -1,10 +1,16 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "base/convert.h"
+#include "base/text.h"
 #include "battle/controllers/unit_animation_controller.h"
+#include "host/lua/lua_env_manager.h"
+#include "lua/environment.h"
 #include "skills/buffs/buff_data.h"
 #include "skills/factory/create.h"
 #include "skills/model/skill_collection.h"
+#include "skills/model/skill_script.h"
 #include "skills/projectiles/projectile_data.h"
 #include "support/cast_test.h"
 
@@ -80,6 +86,79 @@ TEST_F(FactoryTest, ABadCellIsReportedAndTheRestIsBuilt) {
         "valid amount error! @UnitFloatStatsParameter @2", "@flat Collider error!", "no script! @Nothing",
         "no row! @absent", "@AB002 is not a BuffData"}) {
     EXPECT_EQ(log.take_errors(report), 1) << report;
+  }
+}
+
+// The working state that casts keep, and the classes whose tables list it among their fields. To the rest it is no key.
+const std::pair<const char*, const char*> kListedWorkingState[] = {
+    {"chargeEffectObj_id",
+     "AB003 AB005 AB006 CrucialAttack CrucialGJDQ2 CrucialGJFQ2 CrucialGJPQ2 GJLHQ KSF00 KSF02 KSF04 KSF05 LH07 "
+     "MeleeAttack PG_Fu QM04 TEST01 TEST02 TEST03 TEST04 TEST05 TEST06 TESTA_5 TESTA_8 XS_R1 CrucialProjectile "
+     "GroundBlast JM09 MeleeMultiHit2 QM06 ThrowProjectile ThrowProjectileWithAim"},
+    {"castEffectObj_id",
+     "AD01 AD02 AD03 AD04 AD05 AJ06 AJ07 AJ26 AJ27 AL01 AP01 AP04 AP21 AP24 AR01 AR02 AR03 AR04 AR05 CrucialAddBuff "
+     "GJLHP J005 JM02 LH01 YM05 CrucialProjectile GroundBlast JM09 MeleeMultiHit2 QM06 ThrowProjectile "
+     "ThrowProjectileWithAim"},
+    {"cam_id", "AD02 AD04 AD05 AJ07 AJ26 AJ27 AL01 AL02 AP24 AR01 AR02 AR03 AR04 AR05 GJLHP TEST01 TEST02 TEST03"},
+    {"grabTarget", "AD05 AJ07 AJ26 AJ27 AL01 AL02 AP24 AR01 AR02 AR03 AR04 AR05 GJLHP JM02"},
+};
+
+TEST_F(FactoryTest, OfTheWorkingStateOnlyWhatAClassListsIsAKey) {
+  const std::vector<const TypeInfo*> bases = {&type_of<SkillData>(), &type_of<SkillImmediate>(),
+                                              &type_of<SkillNeedCast>(), &type_of<SkillScript>()};
+  int classes = 0;
+  for (const TypeInfo* type : all_types()) {
+    if (!type->make_default || !type->is_a(type_of<SkillData>()) || std::ranges::count(bases, type) != 0) continue;
+    ++classes;
+    add_skill("row_" + type->name, type->name, "{chargeEffectObj_id=1,castEffectObj_id=2,cam_id=3,grabTarget=4}");
+    ASSERT_TRUE(make("row_" + type->name)) << type->name;
+    for (const auto& [key, listing] : kListedWorkingState) {
+      const bool is_key = std::ranges::count(split(listing, ' '), type->name) != 0;
+      const std::string report = "[Create](set_obj_fields) @" + type->name + " no find field @" + key;
+      EXPECT_EQ(log.take_errors(report), is_key ? 0 : 1) << report;
+    }
+  }
+  EXPECT_EQ(classes, 101 + 45);
+}
+
+TEST_F(FactoryTest, APropertyIsNoKeyButScriptsStillReadAndWriteIt) {
+  add_skill("claims", "AB002", "{Creater=1,SlotUID=3,skillState=2,Phrase=4}");
+  add_rows("buff", R"({"claims": {"Script": "EmptyBuff", "Param": "{Creater=1,SlotUID=3}"}})");
+  add_rows("projectile", R"({"claims": {"Script": "LinearProjectile", "Param": "{Creater=1,SlotUID=3}"}})");
+  const auto skill = std::dynamic_pointer_cast<SkillNeedCast>(make("claims"));
+  const auto buff = Create::create_buff("claims");
+  const auto projectile = Create::create_projectiledata("claims");
+  ASSERT_TRUE(skill && buff && projectile);
+  for (const auto& [name, key] : {std::pair{"AB002", "Creater"},
+                                  {"AB002", "SlotUID"},
+                                  {"AB002", "skillState"},
+                                  {"AB002", "Phrase"},
+                                  {"EmptyBuff", "Creater"},
+                                  {"EmptyBuff", "SlotUID"},
+                                  {"LinearProjectile", "Creater"},
+                                  {"LinearProjectile", "SlotUID"}}) {
+    const std::string report = "[Create](set_obj_fields) @" + std::string(name) + " no find field @" + key;
+    EXPECT_EQ(log.take_errors(report), 1) << report;
+  }
+  EXPECT_TRUE(skill->SlotUID == 0 && skill->skillState == SkillState::Uninitialized &&
+              skill->Phrase == SkillNeedCast::SkillCastPhrase::Ready);
+  EXPECT_TRUE(buff->SlotUID == 0 && projectile->SlotUID == 0);
+
+  require(LuaEnvManager::luaenv()).globals().set("skill", to_value(skill));
+  require(LuaEnvManager::luaenv()).globals().set("caster", to_value(*own));
+  lua("skill.Creater = caster skill.SlotUID = 2 skill.skillState = 1 skill.Phrase = skill.Phrase + 3");
+  EXPECT_EQ(lua("return skill.Creater == caster and skill.SlotUID + skill.skillState + skill.Phrase").as<int>(), 6);
+  EXPECT_TRUE(skill->Creater.get() == own.get() && skill->Phrase == SkillNeedCast::SkillCastPhrase::BackSwing);
+}
+
+TEST_F(FactoryTest, AnAbstractKindIsNoScript) {
+  add_rows("buff", R"({"base": {"Script": "BuffData"}})");
+  add_rows("projectile", R"({"base": {"Script": "ProjectileData"}})");
+  EXPECT_FALSE(Create::create_buff("base") || Create::create_projectiledata("base"));
+  EXPECT_FALSE(Create::create_script("BuffData") || Create::create_script("ProjectileData"));
+  for (const char* report :
+       {"[Create](create_script) no script! @BuffData", "[Create](create_script) no script! @ProjectileData"}) {
+    EXPECT_EQ(log.take_errors(report), 2) << report;
   }
 }
 

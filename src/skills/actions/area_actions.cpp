@@ -14,7 +14,6 @@ class MovingAttack : public SkillScript {
   float moveTime = 0;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(moveDistance, moveTime, collider, impact);
 
  protected:
   bool can_move() { return need_positive(moveTime, "moveTime"); }
@@ -26,7 +25,7 @@ class Slide : public MovingAttack {
   float moveStartTime = 0;
   float hitStartTime = 0;
   float damageInterval = 0;
-  KEST_FIELDS_AFTER(MovingAttack, moveStartTime, hitStartTime, damageInterval);
+  KEST_FIELDS(moveStartTime, moveDistance, moveTime, hitStartTime, damageInterval, collider, impact);
 
   Routine SkillTimeLine() override {
     open();
@@ -55,7 +54,7 @@ class Slide : public MovingAttack {
 class KickFlip : public MovingAttack {
  public:
   float hitStartTime = 0;
-  KEST_FIELDS_AFTER(MovingAttack, hitStartTime);
+  KEST_FIELDS(moveDistance, moveTime, hitStartTime, collider, impact);
 
   bool SkillCustomCondition() override { return finds_enemy(collider) && in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -78,7 +77,7 @@ class KickHurricane : public MovingAttack {
   Clip ultraPose;  // not read
   float hitTime1 = 0, hitTime2 = 0, hitTimeFinal = 0;
   ImpactParameter impactFinal;
-  KEST_FIELDS_AFTER(MovingAttack, ultraPose, hitTime1, hitTime2, hitTimeFinal, impactFinal);
+  KEST_FIELDS(ultraPose, moveDistance, moveTime, hitTime1, hitTime2, hitTimeFinal, collider, impact, impactFinal);
 
   void CheckHit() { hit(collider, impact); }
   void CheckHitFinal() { hit(collider, impactFinal); }
@@ -118,7 +117,8 @@ class GroundBlast : public SkillScript {
   SphereColliderParameter collider;
   float noHitCameraShake = 0;  // whether it hits or not
   ImpactParameter impact;
-  KEST_FIELDS(resetAIType, chargeEffect, castEffect, hitTime, collider, noHitCameraShake, impact);
+  KEST_FIELDS(resetAIType, chargeEffect, castEffect, hitTime, collider, noHitCameraShake, impact, chargeEffectObj_id,
+              castEffectObj_id);
 
   bool SkillCustomCondition() override { return finds_enemy(collider); }
   Routine SkillTimeLine() override {

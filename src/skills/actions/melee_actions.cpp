@@ -11,7 +11,6 @@ class ProbingMelee : public SkillScript {
   bool checkTargetNotBlow = false;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(checkTargetNotBlow, collider, impact);
 
   bool SkillCustomCondition() override {
     return (checkTargetNotBlow ? finds_standing_enemy(collider) : finds_enemy(collider)) && in_melee_range();
@@ -24,7 +23,7 @@ class MeleeAttack : public ProbingMelee {
   bool lastHit = false;  // not read
   EffectParameter chargeEffect, castEffect;
   float hitTime = 0;
-  KEST_FIELDS_AFTER(ProbingMelee, lastHit, chargeEffect, castEffect, hitTime);
+  KEST_FIELDS(lastHit, checkTargetNotBlow, chargeEffect, castEffect, hitTime, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -46,7 +45,7 @@ class MeleeMultiHit : public ProbingMelee {
   EffectParameter channelEffect;
   std::vector<float> hitTime;
   EffectId channelEffectObj_id = 0;
-  KEST_FIELDS_AFTER(ProbingMelee, channelEffect, hitTime, channelEffectObj_id);
+  KEST_FIELDS(checkTargetNotBlow, channelEffect, collider, hitTime, impact, channelEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -68,7 +67,7 @@ class MeleeMultiHit2 : public SkillScript {
   std::vector<float> hitTime;
   std::vector<BoxColliderParameter> collider;
   std::vector<ImpactParameter> impact1;
-  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact1);
+  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact1, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

@@ -13,7 +13,7 @@ class Throw : public SkillScript {
  public:
   EffectParameter chargeEffect, castEffect;
   Volley projectile;
-  KEST_FIELDS(chargeEffect, castEffect, projectile);
+  KEST_FIELDS(chargeEffect, castEffect, projectile, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() final {
     open();
@@ -74,7 +74,6 @@ class Wall : public Planned<SkillScript> {
  public:
   float wallStartTime = 0;  // for all the pieces, whatever their own times
   Handle<WarningZoneController> warningZoneFound;
-  KEST_FIELDS(wallStartTime, warningZoneFound);
 
   Routine SkillTimeLine() final {
     SkillCastStart();
@@ -104,7 +103,7 @@ class Wall : public Planned<SkillScript> {
 class WallOfProtection : public Wall {
  public:
   Volley projectile;
-  KEST_FIELDS_AFTER(Wall, projectile);
+  KEST_FIELDS(wallStartTime, projectile, warningZoneFound);
 
  private:
   bool plan() override {
@@ -122,7 +121,7 @@ class WallOfProtection : public Wall {
 class WallOfReflection : public Wall {
  public:
   Volley projectileToCreate;
-  KEST_FIELDS_AFTER(Wall, projectileToCreate);
+  KEST_FIELDS(wallStartTime, projectileToCreate, warningZoneFound);
 
   const Volley& pieces() const override { return projectileToCreate; }
 };

@@ -42,7 +42,7 @@ class CrucialAttack : public ChargedAttack {
  public:
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS_AFTER(ChargedAttack, collider, impact);
+  KEST_FIELDS_AFTER(ChargedAttack, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -64,7 +64,7 @@ class CrucialAttack : public ChargedAttack {
 class CrucialProjectile : public ChargedAttack {
  public:
   Volley projectile;
-  KEST_FIELDS_AFTER(ChargedAttack, projectile);
+  KEST_FIELDS_AFTER(ChargedAttack, projectile, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -87,7 +87,6 @@ class CrucialProjectile : public ChargedAttack {
 class BackStepAttack : public ChargedAttack {
  public:
   ImpactParameter impact;
-  KEST_FIELDS_AFTER(ChargedAttack, impact);
 
   Routine SkillTimeLine() final {
     SkillCastStart();
@@ -137,7 +136,7 @@ class BackStepAttack : public ChargedAttack {
 class CrucialGJDQ2 : public BackStepAttack {
  public:
   BoxColliderParameter collider;
-  KEST_FIELDS_AFTER(BackStepAttack, collider);
+  KEST_FIELDS(buff, chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
  private:
   void begin_step() override {
@@ -157,7 +156,7 @@ class CrucialGJFQ2 : public BackStepAttack {
  public:
   BoxColliderParameter collider;
   ImpactParameter impactFinal;
-  KEST_FIELDS_AFTER(BackStepAttack, collider, impactFinal);
+  KEST_FIELDS(buff, chargeEffect, castEffect, collider, impact, impactFinal, chargeEffectObj_id);
 
  private:
   void begin_step() override { play("unarmed_step_back"); }
@@ -177,7 +176,7 @@ class CrucialGJFQ2 : public BackStepAttack {
 class CrucialGJPQ2 : public BackStepAttack {
  public:
   Volley projectile;
-  KEST_FIELDS_AFTER(BackStepAttack, projectile);
+  KEST_FIELDS(buff, chargeEffect, castEffect, projectile, impact, chargeEffectObj_id);
 
  private:
   void begin_step() override {
@@ -199,7 +198,7 @@ class CrucialAddBuff : public QuickTime {
   EffectParameter castEffect;
   float hitTime = 0;
   Buff buff;
-  KEST_FIELDS(buffTarget, castEffect, hitTime, buff);
+  KEST_FIELDS(buffTarget, castEffect, hitTime, buff, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();

@@ -78,6 +78,10 @@ class TeleportBack : public Blink {
 };
 
 class TeleportSide : public Blink {
+ public:
+  KEST_FIELDS(startPointEffect, teleportDistance, endPointEffect, warningZoneFound, destination);
+
+ private:
   WarningZoneParameter zones() const override { return {.checkProjectile = true}; }
   std::optional<Vector3> way_out(Quaternion to_source) const override {
     return safe_side_step(*Creater, to_source, teleportDistance);

@@ -41,7 +41,7 @@ const std::string& origin_name(const SkillData& skill) {
 
 }  // namespace
 
-void ISkillImpacter::describe(Class<ISkillImpacter>& c) { KEST_MEMBERS(c, Creater, SlotUID); }
+void ISkillImpacter::describe(Class<ISkillImpacter>& c) { KEST_READ_WRITE(c, Creater, SlotUID); }
 
 Vector3 SkillData::CasterPosition() const { return Creater->position(); }
 
@@ -232,8 +232,9 @@ void SkillData::describe(Class<SkillData>& c) {
   KEST_MEMBERS(c, skillInfo, skillId, name, iconPath, weapon, nameID, descriptionID, formula, append_damage, isUltra,
                isChargeSkill, isDashSkill, isFinalSkill, defaultPriority, defaultCoolDown, defaultRange, level,
                fightUiHide, skillNameHide, isBloodSkill, bloodNeeded, reactSlot, addOnConditions, skillModifiers,
-               fightManager, listIndex, reactedTimes, isUsed, isBloodSkillUsed, isStyleFatigue, skillState,
-               coolDownTimer, activeTimer, target, targetPosition, castRotation);
+               fightManager, listIndex, reactedTimes, isUsed, isBloodSkillUsed, isStyleFatigue, coolDownTimer,
+               activeTimer, target, targetPosition, castRotation);
+  KEST_READ_WRITE(c, skillState);
   KEST_READ_ONLY(c, table_data, originSkillData, priority, rangeMax, rangeMin, coolDown, enumToIntStats,
                  enumToFloatStats, skillCoroutine);
   KEST_GETTERS(c, CasterPosition);

@@ -146,7 +146,8 @@ void SkillNeedCast::CheckDeactive() {
 void SkillNeedCast::describe(Class<SkillNeedCast>& c) {
   using Flag = std::optional<bool>;
   KEST_MEMBERS(c, isReactionSkill, isSuperArmor, animationClip, extraUnwalkableTime, castTimeLineFinish,
-               offHandTimeLineFinish, Phrase, ultraEffectFinish);
+               offHandTimeLineFinish, ultraEffectFinish);
+  KEST_READ_WRITE(c, Phrase);
   KEST_READ_ONLY(c, warningZones, preSwingSpeedRate, backSwingSpeedRate);
   KEST_OPERATIONS(c, SkillCastStart, EnterChanneling, EnterBackSwing, AllowedCombo, SkillCastFinish,
                   SkillTimeLineEarlyStop, OnSkillStateStop, OffHandTimeLineStart, OffHandTimeLineFinish, CheckDeactive);

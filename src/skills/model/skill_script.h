@@ -5,7 +5,8 @@
 //     EffectParameter castEffect;
 //     BoxColliderParameter collider;
 //     ImpactParameter impact, impactFinal;
-//     KEST_FIELDS(castEffect, collider, impact, impactFinal);     // the keys of the row's `Param`
+//     // The keys of the row's `Param`, with the working state that the class shows.
+//     KEST_FIELDS(castEffect, collider, impact, impactFinal, castEffectObj_id);
 //
 //     bool SkillCustomCondition() override { return in_melee_range(); }
 //     Routine SkillTimeLine() override {
@@ -21,7 +22,8 @@
 //   };
 //
 // A family's file ends with `register_classes<SkillScript, TwinCut, ...>()`, listed in skills/families.inc.
-// Classes that share a base of their own list their fields with KEST_FIELDS_AFTER(Base, ...).
+// Classes that share a base of their own list their fields after the base's with KEST_FIELDS_AFTER(Base, ...), or
+// name them all, the base's among them, where the row's order mixes the two.
 //
 // Times are skill time and count from the start of the cast; lengths are metres. A timeline needs no checks of its own:
 //  - Once the cast is done, even in the middle of a step, verbs do nothing. Those that only take back something of
@@ -59,12 +61,12 @@ inline constexpr float kLowestSomersault = 0.01f;
 
 class SkillScript : public SkillNeedCast {
  public:
-  // Working state that most casts need. Rows never set it.
+  // Working state that most casts need. Rows never set it. Each is a field only of the classes that list it among
+  // theirs, where it is also a key of the row's `Param`.
   EffectId chargeEffectObj_id = 0;
   EffectId castEffectObj_id = 0;
   std::uint64_t cam_id = 0;           // of the close-up
   Handle<UnitController> grabTarget;  // the victim
-  KEST_FIELDS(chargeEffectObj_id, castEffectObj_id, cam_id, grabTarget);
 
   // Lets the victim go and stops listening, around `undo`; then ends the cast, which takes its warning zones away.
   void SkillTimeLineEarlyStop() final;

@@ -21,6 +21,8 @@ constexpr int kMostSteps = 1000;
 
 }  // namespace
 
+ProjectileData::~ProjectileData() = default;
+
 bool ProjectileData::isFlying() const {
   return projectile && projectile->originProjectileData && projectile->originProjectileData->moveSpeed > 0;
 }

@@ -19,8 +19,11 @@ namespace kest {
 
 class ProjectileController;
 
+// Abstract: a row names one of the kinds.
 class ProjectileData : public ISkillImpacter {
  public:
+  ~ProjectileData() override = 0;
+
   std::string id;
   std::string name;
   std::shared_ptr<const setting::SfxInfoRow> sfx_info;

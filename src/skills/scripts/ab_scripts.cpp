@@ -29,7 +29,7 @@ class AB003 : public SkillScript {
   EffectParameter chargeEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2;
-  KEST_FIELDS(chargeEffect, collider, impact1, impact2);
+  KEST_FIELDS(chargeEffect, collider, impact1, impact2, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();
@@ -99,7 +99,7 @@ class AB005 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -121,7 +121,7 @@ class AB006 : public SkillScript {
   EffectParameter chargeEffect;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

@@ -11,7 +11,7 @@ class AD01 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider1, collider2;
   ImpactParameter impact1, impact2, impact3;
-  KEST_FIELDS(castEffect, collider1, collider2, impact1, impact2, impact3);
+  KEST_FIELDS(castEffect, collider1, collider2, impact1, impact2, impact3, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -39,7 +39,7 @@ class AD02 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact, impactFinal, cam_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     aim_at_nearest_enemy();
@@ -65,7 +65,7 @@ class AD03 : public SkillScript {
   EffectParameter castEffect;
   SphereColliderParameter collider;
   ImpactParameter impact1, impact2, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impactFinal, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -96,7 +96,7 @@ class AD04 : public SkillScript {
   ImpactParameter impact;
   ImpactParameter impactFinal;  // a legal key, never used
   std::string removeBuff;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal, removeBuff);
+  KEST_FIELDS(castEffect, collider, impact, impactFinal, removeBuff, cam_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     aim_at_nearest_enemy();
@@ -127,7 +127,7 @@ class AD05 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impact4;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4, grabTarget, cam_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     co_await open_ultimate();

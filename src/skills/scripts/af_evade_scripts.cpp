@@ -11,7 +11,6 @@ class PlannedEvasion : public SkillScript {
  public:
   Handle<WarningZoneController> warningZoneFound;
   Quaternion moveRotation;
-  KEST_FIELDS(warningZoneFound, moveRotation);
 
   bool SkillCustomCondition() final { return planned_ = plan(); }
   Routine SkillTimeLine() final {
@@ -44,7 +43,7 @@ class AF01 : public PlannedEvasion {
   float maxMoveDistance = 0;
   float moveDistance = 0;  // as far as there is room
   std::optional<float> moveTime;
-  KEST_FIELDS_AFTER(PlannedEvasion, maxMoveDistance, moveDistance, moveTime);
+  KEST_FIELDS(maxMoveDistance, warningZoneFound, moveDistance, moveTime, moveRotation);
 
  private:
   bool plan() override {
@@ -73,7 +72,7 @@ class SideStep : public PlannedEvasion {
  public:
   float evadeDistance = 0;
   Vector3 facingPosition;
-  KEST_FIELDS_AFTER(PlannedEvasion, evadeDistance, facingPosition);
+  KEST_FIELDS(evadeDistance, warningZoneFound, moveRotation, facingPosition);
 
  protected:
   bool plan_step(std::optional<Vector3> danger, float to_the_right) {

@@ -113,7 +113,7 @@ class AJ06 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impact4;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

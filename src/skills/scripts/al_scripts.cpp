@@ -24,7 +24,8 @@ class AL01 : public CarryingUltimate {
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3;
   EffectId hitEffectObj_id = 0;  // that effect ends by itself
-  KEST_FIELDS(castEffect, hitEffect, collider, impact1, impact2, impact3, hitEffectObj_id);
+  KEST_FIELDS(castEffect, hitEffect, collider, impact1, impact2, impact3, grabTarget, castEffectObj_id, hitEffectObj_id,
+              cam_id);
 
   bool SkillCustomCondition() override { return choose_standing_victim(collider, impact1); }
   Routine SkillTimeLine() override {
@@ -75,8 +76,8 @@ class AL02 : public CarryingUltimate {
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impact4;
   EffectId castEffectObj_id1 = 0, castEffectObj_id2 = 0;
-  KEST_FIELDS(castEffect1, castEffect2, collider, impact1, impact2, impact3, impact4, castEffectObj_id1,
-              castEffectObj_id2);
+  KEST_FIELDS(castEffect1, castEffect2, collider, impact1, impact2, impact3, impact4, grabTarget, castEffectObj_id1,
+              castEffectObj_id2, cam_id);
 
   Routine SkillTimeLine() override {
     co_await open_ultimate();

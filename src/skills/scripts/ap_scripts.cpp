@@ -27,7 +27,7 @@ class AP00 : public SkillScript {
 class AP01 : public SkillScript {
  public:
   EffectParameter castEffect;
-  KEST_FIELDS(castEffect);
+  KEST_FIELDS(castEffect, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -89,7 +89,7 @@ class AP04 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impact4;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -115,7 +115,7 @@ class AP04 : public SkillScript {
 class AP21 : public SkillScript {
  public:
   EffectParameter castEffect;
-  KEST_FIELDS(castEffect);
+  KEST_FIELDS(castEffect, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

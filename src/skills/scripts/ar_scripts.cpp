@@ -13,7 +13,8 @@ class AR01 : public SkillScript {
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impactFinal;
   std::string removeBuff;  // a legal key, never used
-  KEST_FIELDS(castEffect, damageReduceBuff, collider, impact1, impact2, impactFinal, removeBuff);
+  KEST_FIELDS(castEffect, damageReduceBuff, collider, impact1, impact2, impactFinal, removeBuff, grabTarget,
+              castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     aim_at_nearest_enemy();
@@ -55,7 +56,7 @@ class AR02 : public SkillScript {
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3;
   std::string removeBuff;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, removeBuff);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, removeBuff, grabTarget, castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     aim_at_nearest_enemy();
@@ -86,7 +87,8 @@ class AR03 : public SkillScript {
   BoxColliderParameter collider1, collider2;  // for the grab, and for the strikes
   ImpactParameter impact, impactFinal;
   std::string removeBuff;
-  KEST_FIELDS(castEffect1, castEffect2, collider1, collider2, impact, impactFinal, removeBuff);
+  KEST_FIELDS(castEffect1, castEffect2, collider1, collider2, impact, impactFinal, removeBuff, grabTarget,
+              castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     aim_at_nearest_enemy();
@@ -141,7 +143,7 @@ class AR04 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impactFinal, grabTarget, castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     co_await open_ultimate();
@@ -190,7 +192,7 @@ class AR05 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2, impact3, impact4;
-  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, impact3, impact4, grabTarget, castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     co_await open_ultimate();

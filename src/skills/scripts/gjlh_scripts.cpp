@@ -49,7 +49,7 @@ class GJLHP : public CounterStance {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact, impactFinal, grabTarget, castEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -82,7 +82,7 @@ class GJLHQ : public CounterStance {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(buff, chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(buff, chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

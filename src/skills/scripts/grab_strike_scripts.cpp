@@ -13,7 +13,7 @@ class GrabStrike : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact, impactFinal, grabTarget, castEffectObj_id, cam_id);
 
   bool SkillCustomCondition() override { return choose_standing_victim(collider, impact) && in_melee_range(); }
 

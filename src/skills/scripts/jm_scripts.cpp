@@ -11,7 +11,7 @@ class JM02 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact1, impact2;
-  KEST_FIELDS(castEffect, collider, impact1, impact2);
+  KEST_FIELDS(castEffect, collider, impact1, impact2, grabTarget, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();
@@ -81,7 +81,7 @@ class JM09 : public SkillScript {
   std::string castEffect;  // an effect's name
   SphereColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

@@ -12,7 +12,6 @@ class JumpSmash : public SkillScript {
   EffectParameter castEffect;
   SphereColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeTime, flyTime1, flyTime2, verticalV1, verticalV2, castEffect, collider, impact);
 
  protected:
   void leap(float speed) { jump({.forward = speed, .up = verticalV1, .up_slowing = gravity(), .flying = true}); }
@@ -27,7 +26,6 @@ class JumpSmash : public SkillScript {
 class DropSmash : public JumpSmash {
  public:
   float downV2 = 0;
-  KEST_FIELDS_AFTER(JumpSmash, downV2);
 
  protected:
   Routine crouch() {
@@ -59,6 +57,8 @@ class DropSmash : public JumpSmash {
 // Hops half a metre forward, through anybody, and drops straight down.
 class AB008 : public DropSmash {
  public:
+  KEST_FIELDS(chargeTime, flyTime1, flyTime2, verticalV1, verticalV2, downV2, castEffect, collider, impact);
+
   Routine SkillTimeLine() override {
     co_await crouch();
     set_no_collision(true);
@@ -77,6 +77,9 @@ class AB008 : public DropSmash {
 // Leaps as far as the place where it would touch the target, on the side that the target faces.
 class J005 : public DropSmash {
  public:
+  KEST_FIELDS(chargeTime, flyTime1, flyTime2, verticalV1, verticalV2, downV2, castEffect, collider, impact,
+              castEffectObj_id);
+
   Routine SkillTimeLine() override {
     co_await crouch();
     if (!need(target)) co_return;
@@ -91,7 +94,8 @@ class J005 : public DropSmash {
 class YM05 : public JumpSmash {
  public:
   float downHV = 0, downVV = 0;  // the dive's speeds: along the ground, and down
-  KEST_FIELDS_AFTER(JumpSmash, downHV, downVV);
+  KEST_FIELDS(chargeTime, flyTime1, verticalV1, flyTime2, verticalV2, downHV, downVV, castEffect, collider, impact,
+              castEffectObj_id);
 
   Routine SkillTimeLine() override {
     open("unarmed_jump_up_1");

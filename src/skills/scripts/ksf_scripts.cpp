@@ -12,7 +12,7 @@ class KSF00 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -39,7 +39,7 @@ class KSF02 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -67,7 +67,7 @@ class KSF04 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return finds_standing_enemy(collider) && in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -92,7 +92,7 @@ class KSF05 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {

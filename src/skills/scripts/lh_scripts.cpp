@@ -11,7 +11,7 @@ class LH01 : public SkillScript {
   EffectParameter castEffect;
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(castEffect, collider, impact, impactFinal, castEffectObj_id);
 
   bool SkillCustomCondition() override { return finds_enemy(collider) && in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -42,7 +42,7 @@ class LH07 : public SkillScript {
   EffectParameter chargeEffect;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();

@@ -35,7 +35,7 @@ class PG_Fu : public SkillScript {
   float hitTime = 0;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, hitTime, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {

@@ -50,7 +50,7 @@ class QM04 : public SideStepper {
   std::string stepAnim;
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, stepAnim, collider, impact);
+  KEST_FIELDS(chargeEffect, stepAnim, collider, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();
@@ -86,7 +86,7 @@ class QM06 : public SideStepper {
  public:
   EffectParameter chargeEffect, castEffect;
   Volley projectile;
-  KEST_FIELDS(chargeEffect, castEffect, projectile);
+  KEST_FIELDS(chargeEffect, castEffect, projectile, chargeEffectObj_id, castEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();

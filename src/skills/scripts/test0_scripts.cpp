@@ -16,7 +16,7 @@ class CinematicCut : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id, cam_id);
 
   bool SkillCustomCondition() override { return finds_standing_enemy(collider); }
   void undo() override {
@@ -82,7 +82,7 @@ class TEST02 : public CinematicCut {
 class TEST03 : public CinematicCut {
  public:
   ImpactParameter impactFinal;
-  KEST_FIELDS_AFTER(CinematicCut, impactFinal);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal, chargeEffectObj_id, cam_id);
 
   Routine SkillTimeLine() override {
     open_in_close_up(kRed, kFromTheLeft);
@@ -107,7 +107,7 @@ class TEST04 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact, impactFinal;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, impactFinal, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     open();
@@ -136,7 +136,7 @@ class TEST05 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {

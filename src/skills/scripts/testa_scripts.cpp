@@ -72,7 +72,7 @@ class TESTA_5 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   BoxColliderParameter collider;
   ImpactParameter impact;
-  KEST_FIELDS(chargeEffect, castEffect, collider, impact);
+  KEST_FIELDS(chargeEffect, castEffect, collider, impact, chargeEffectObj_id);
 
   bool SkillCustomCondition() override { return in_melee_range(); }
   Routine SkillTimeLine() override {
@@ -140,7 +140,7 @@ class TESTA_8 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   Volley projectile;
   ImpactParameter impact;  // a legal key, never used
-  KEST_FIELDS(chargeEffect, castEffect, projectile, impact);
+  KEST_FIELDS(chargeEffect, castEffect, projectile, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();

@@ -32,7 +32,7 @@ class XS_R1 : public SkillScript {
   EffectParameter castEffect;  // a legal key, never used
   Volley projectile;
   ImpactParameter impact;  // a legal key, never used
-  KEST_FIELDS(chargeEffect, castEffect, projectile, impact);
+  KEST_FIELDS(chargeEffect, castEffect, projectile, impact, chargeEffectObj_id);
 
   Routine SkillTimeLine() override {
     SkillCastStart();

@@ -111,13 +111,12 @@ TEST_F(WindowTest, TheDemoCanBeClickedFromTheUpdateToAResultAndBackToTheCity) {
   Desktop::act_on_window({"windowsize", "1280", "720"});
 
   // Until the game has drawn for the new size, the window may still hold the small picture, whose buttons lie
-  // elsewhere.
+  // elsewhere. Then the loser's bar has gone.
   ASSERT_TRUE(eventually([](const Picture& result) {
     const auto bands = result.boxes(kResultBand);
-    return !bands.empty() && bands.front().width > 1000 && buttons_in(result).size() >= 2;
+    return !bands.empty() && bands.front().width > 1000 && buttons_in(result).size() >= 2 &&
+           result.boxes(kOwnHealth).size() + result.boxes(kEnemyHealth).size() <= 1;
   }));
-  // The loser's bar has gone.
-  EXPECT_LE(seen->boxes(kOwnHealth).size() + seen->boxes(kEnemyHealth).size(), 1u);
   click_button(0);
 
   ASSERT_TRUE(shows(kCitySky, 5));
@@ -135,10 +134,9 @@ TEST_F(WindowTest, InAWindowOfAnotherShapeThePictureKeepsItsOwnAndClicksFollowIt
   const Area half{full.x / 2, 170 + full.y / 2, full.width / 2, full.height / 2};
   ASSERT_TRUE(eventually([&](const Picture& picture) {
     const auto buttons = buttons_in(picture);
-    return buttons.size() == 1 && std::abs(buttons[0].x - half.x) <= 1 && std::abs(buttons[0].y - half.y) <= 1;
+    return buttons.size() == 1 && std::abs(buttons[0].x - half.x) <= 1 && std::abs(buttons[0].y - half.y) <= 1 &&
+           picture.at(320, 165).is_near({0, 0, 0}) && picture.at(5, 300).is_near(kNightSky);
   }));
-  EXPECT_TRUE(seen->at(320, 165).is_near({0, 0, 0}));
-  EXPECT_TRUE(seen->at(5, 300).is_near(kNightSky));
   click_button(0);
   EXPECT_TRUE(game->wait_for_output("sign-in: asking the platform"));
   quit();

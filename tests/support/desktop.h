@@ -48,6 +48,8 @@ class Desktop {
   Desktop();
   ~Desktop();
 
+  // The screen is read while the server may be writing a frame into it, so one picture can hold parts of two
+  // frames: a test asks all it needs of one frame of the same picture.
   Picture picture() const { return Picture(folder_ / "Xvfb_screen0"); }
   // Runs xdotool, and gives what it prints.
   static std::string act(std::vector<std::string> command);

@@ -200,17 +200,22 @@ TEST_P(Transport, ARefusedPortIsTriedUntilTheBudgetEnds) {
 TEST_P(Transport, WithNoBudgetTheCallItselfTriesOnce) {
   manager->Connect(kLink, "127.0.0.1", server.port, 0, true);
   run_frames(1);
-  EXPECT_THAT(events, ElementsAre("ERR_SOCKET_CONNECT_FAIL"));
+  EXPECT_THAT(std::exchange(events, {}), ElementsAre("ERR_SOCKET_CONNECT_FAIL"));
   server.listen();
   manager->Reconnect(kLink, 0);
   EXPECT_TRUE(manager->IsConnected(kLink));
+  // Having read the greeting, the socket thread has left this link's start behind, where it could otherwise still be
+  // caught by the hold below.
+  server.accept();
+  server.write(server.greeting(7));
+  ASSERT_THAT(next_events(1), ElementsAre("connected"));
 
   // Without the cipher the link is ready as soon as it is made, and the next frame hears so, however long the socket
   // thread then takes.
   const Hold late("connected");
   manager->Connect(kLink, "127.0.0.1", server.port, 0, false);
   run_frames(1);
-  EXPECT_THAT(events, ElementsAre("ERR_SOCKET_CONNECT_FAIL", "connected"));
+  EXPECT_THAT(events, ElementsAre("connected"));
 }
 
 // The connect goes on, and the server sees it, but what it makes is closed unheard.
